@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace tavlo {
+
+// The player's left hand: one slot per string, 0 = the first and lowest string.
+struct Fingering {
+    std::array<int, 7> Fret{-1, -1, -1, -1, -1, -1, -1};  // -1 = not played
+    std::array<int, 7> PitchClass{};
+    std::array<std::string, 7> NoteName{};
+    std::array<int, 7> StaffStep{};
+    std::array<bool, 7> InTemplate{};
+    std::array<int, 7> OpenPitch{};
+};
+
+}  // namespace tavlo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace tavlo {
+
+struct Tavlo;
+
+// Fills the six message texts and logs "Creating MessageTable".
+void CreateMessageTable(Tavlo& tavlo);
+
+// Logs the message and, unless silenced, shows it in the message dialog.
+// A message with a system error text shows code + 200 and cannot be silenced.
+void ShowMessage(Tavlo& tavlo, int code, const std::string& systemErrorText);
+
+}  // namespace tavlo

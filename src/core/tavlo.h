@@ -1,0 +1,154 @@
+#pragma once
+// The one state object: every table and setting of the program, grouped by
+// subsystem. main owns the only one; tests create as many as they like.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "analysis/fingering.h"
+#include "core/choice_list.h"
+#include "core/interfaces.h"
+#include "library/chord_record.h"
+#include "library/instrument.h"
+
+namespace tavlo {
+
+inline constexpr const char* kProgramVersion = "v2.2";
+inline constexpr int kMaxScanResults = 101;
+inline constexpr int kMaxTemplateChords = 1001;
+inline constexpr int kMessageCodes = 10;  // codes 1..9 are kept in the workspace
+
+struct AppState {
+    std::filesystem::path AppPath;  // the program's folder
+    std::string ProgramVersion = kProgramVersion;
+    std::filesystem::path ArchiverPath;
+    std::array<std::string, 2> ChordFileTypeNames{};
+    std::array<std::string, 2> ChordFileTypePatterns{};
+    std::string ChordFileHeader;
+};
+
+struct LogState {
+    bool LogEnabled = false;
+    std::filesystem::path file;  // the log file as found at start-up, whatever its case
+};
+
+struct MessageState {
+    std::array<std::string, 7> MessageTable{};  // codes 1..6
+    std::array<bool, kMessageCodes> MessageShowFlags{};  // all false until the workspace is read
+    int CurrentMessageCode = 0;
+};
+
+// Window flags and positions in twips, kept in the workspace file.
+struct WindowState {
+    bool FingerboardWindowOpen = false;
+    float FingerboardLeft = 0, FingerboardTop = 0;
+    bool DiagramWindowOpen = false;
+    float DiagramLeft = 0, DiagramTop = 0;
+    bool KeyboardWindowOpen = false;
+    float KeyboardLeft = 0, KeyboardTop = 0;
+    bool NotationWindowOpen = false;
+    float NotationLeft = 0, NotationTop = 0;
+    float ToolbarLeft = 0, ToolbarTop = 0, ToolbarWidth = 0, ToolbarHeight = 0;
+};
+
+struct DiagramOptions {
+    int DiagramTuningFlag = 0;
+    int DiagramPlayedNotesFlag = 0;
+    int DiagramCapoPositionFlag = 0;
+    int DiagramChordPositionFlag = 0;
+    int DiagramRange = 0;
+};
+
+// The workspace file's reserved values: no meaning, kept as read.
+struct ReservedValues {
+    bool line9Flag = false;
+    float line9First = 0, line9Second = 0;
+    float line13 = 0;
+    bool line24Flag = false;
+};
+
+struct ScanState {
+    std::array<ChordRecord, kMaxScanResults> ScanResults{};
+    int ScanResultCount = 0;
+    int SelectedScanResult = -1;
+    ChordRecord SelectedChord{};
+    int ScanMatchMode = 0;
+    bool KeepScanSelection = false;
+    int BassMode = 0;  // 0 = ShowBass, 1 = HideBass
+    bool EnharmonicEquivalents = false;
+    std::string statusText;            // the chord diagram's status line
+    std::string missingIntervalsText;  // "Missing intervals: ..." or empty
+    ChoiceList resultList;             // Combo1 of the chord diagram window
+    ChoiceList modeList;               // Combo2 of the chord diagram window
+};
+
+struct TemplateState {
+    ChordRecord Template{};
+    int TemplateKey = 0;
+    int TemplateModeIndex = 0;
+    std::vector<ChordRecord> TemplateChordList = std::vector<ChordRecord>(kMaxTemplateChords);
+    int TemplateChordCount = 0;
+    int TemplateChordIndex = 0;
+    int TemplateMode = 0;  // 0 = TemplateChord, 1 = TemplateNone
+    bool NoModeFlag = false;
+    ChoiceList keyList;
+    ChoiceList modeList;
+    ChoiceList chordList;
+    std::string frameCaption;                   // "Template: ..."
+    std::array<bool, 6> templateNoteRed{};      // TemplateNote(j) shown in red
+};
+
+struct MidiState {
+    bool MidiEnabled = false;
+    int PatchIndex = 0;
+    int ArpeggioValue = 0;
+    bool MidiSoundStringFlag = false;
+    bool MidiSoundChordFlag = false;
+    std::array<std::string, 128> MidiPatchesTable{};
+    int MidiBaseNote = 36;
+    int MidiChannel = 1;
+    int MidiVelocity = 127;
+};
+
+// The main window's selectors.
+struct ToolbarState {
+    ChoiceList instrumentList;
+    ChoiceList tuningList;
+    ChoiceList capoList;
+    std::string instrumentSoundText = "<< MIDI not enabled >>";
+};
+
+struct Tavlo {
+    AppState app;
+    LogState log;
+    MessageState messages;
+    InstrumentLibrary instruments;
+    ChordLibrary chords;
+    Fingering fingering;
+    ScanState scan;
+    TemplateState tmpl;
+    WindowState windows;
+    DiagramOptions diagram;
+    ReservedValues reserved;
+    MidiState midi;
+    ToolbarState toolbar;
+    int SelectedKeyboardKey = -1;
+
+    Tavlo() = default;
+    Tavlo(const Tavlo&) = delete;
+    Tavlo& operator=(const Tavlo&) = delete;
+
+    // The outside world. Views defaults to windows that are all closed; the
+    // others must be set before the operations that need them run.
+    Views noViews;
+    Views* views = &noViews;
+    Prompts* prompts = nullptr;
+    Clock* clock = nullptr;
+    MidiOut* midiOut = nullptr;
+
+    std::filesystem::path DataFile(const std::string& name) const { return app.AppPath / name; }
+};
+
+}  // namespace tavlo

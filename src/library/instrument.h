@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace tavlo {
+
+inline constexpr int kMaxInstruments = 26;
+inline constexpr int kMaxTunings = 26;
+inline constexpr int kMaxStrings = 6;
+inline constexpr int kMaxFrets = 17;
+inline constexpr int kStoredDots = 20;  // dots 0..19 are kept in the file
+
+struct Tuning {
+    std::string Name;
+    std::array<int, 7> Notes{};  // pitch class of each open string, 0 = lowest string
+};
+
+struct Instrument {
+    std::string Name;
+    int StringCount = 0;
+    int FretCount = 0;
+    std::array<Tuning, kMaxTunings> Tunings{};
+    int TuningCount = 0;
+    std::array<int, 21> Dots{};  // Dots[k] = 1 puts a marker on fret k + 1
+};
+
+struct InstrumentLibrary {
+    std::array<Instrument, kMaxInstruments> Instruments{};
+    int InstrumentCount = 0;
+    int CurrentInstrument = 0;
+    int CurrentTuning = 0;
+    int CurrentCapo = 0;
+
+    const Instrument& Current() const { return Instruments[static_cast<std::size_t>(CurrentInstrument)]; }
+    const Tuning& CurrentTuningRecord() const {
+        return Current().Tunings[static_cast<std::size_t>(CurrentTuning)];
+    }
+};
+
+}  // namespace tavlo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tavlo {
+
+struct Tavlo;
+
+inline constexpr std::array<const char*, 17> kRootSpellings = {
+    "C", "C#", "Db", "D", "D#", "Eb", "E", "F", "F#", "Gb", "G", "G#", "Ab", "A", "A#", "Bb", "B"};
+
+// Logs "Creating NoteLookupTable".
+void CreateNoteLookupTable(Tavlo& tavlo);
+
+// The 31 x 17 table: row 0 the unison, then for each simple interval b2 .. 7
+// its interval spelling followed by its enharmonic spelling.
+const std::array<std::array<std::string, 17>, 31>& NoteLookupTable();
+
+// A chord tone named relative to its root, by interval or, when enharmonic,
+// with plain sharps. Compound intervals are spelled as their simple ones.
+std::string LookupIntervalNote(std::string_view intervalName, std::string_view rootName,
+                               bool enharmonic);
+
+}  // namespace tavlo
