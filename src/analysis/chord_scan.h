@@ -1,0 +1,22 @@
+#pragma once
+// Naming the fingered chord: the result list, the selected chord, its spelling.
+
+#include <array>
+
+namespace tavlo {
+
+struct Tavlo;
+
+inline constexpr std::array<const char*, 4> kMatchModeTexts = {
+    "Match exactly", "Match loosely", "Match very loosely", "Match bass as root"};
+
+void ScanChord(Tavlo& tavlo);
+void UpdateChordScanLst(Tavlo& tavlo);
+void UpdateChordScanResult(Tavlo& tavlo);
+void UpdateScanModeList(Tavlo& tavlo);
+
+// The user's (or the program's) choice in the result list and the match-mode list.
+void OnScanResultChosen(Tavlo& tavlo, int index);
+void OnScanModeChosen(Tavlo& tavlo, int index);
+
+}  // namespace tavlo

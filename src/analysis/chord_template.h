@@ -1,0 +1,26 @@
+#pragma once
+// The chord template: a key, an optional mode and a chord the player wants to
+// find on the neck.
+
+namespace tavlo {
+
+struct Tavlo;
+
+void CalculateTemplateChordList(Tavlo& tavlo);
+void UpdateTemplateChordList(Tavlo& tavlo);
+void UpdateChordTemplate(Tavlo& tavlo);
+void UpdateTemplateKeyList(Tavlo& tavlo);
+void UpdateTemplateModeList(Tavlo& tavlo);
+
+// Handlers of the template controls of the chord diagram window.
+void OnTemplateKeyChosen(Tavlo& tavlo, int index);
+void OnTemplateModeChosen(Tavlo& tavlo, int index);
+void OnTemplateChordChosen(Tavlo& tavlo, int index);
+void OnModeCheckClicked(Tavlo& tavlo, bool checked);
+void OnTemplateCheckClicked(Tavlo& tavlo, bool checked);
+void OnBassCheckClicked(Tavlo& tavlo, bool checked);
+void OnSharpCheckClicked(Tavlo& tavlo, bool checked);
+// "Copy": the template becomes the chord the scan found.
+void CopyTemplateFromChord(Tavlo& tavlo);
+
+}  // namespace tavlo
