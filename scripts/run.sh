@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Tavlo and starts it with the delivered data files.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh run
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAVLO_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
+cmake --build build/release --target tavlo tavlo-name -j"$(nproc)"
+exec build/release/bin/tavlo "$@"
