@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh run
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAVLO_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTAVLO_BENCH=OFF -DTAVLO_TESTS=OFF >/dev/null
 cmake --build build/release --target tavlo tavlo-name -j"$(nproc)"
 exec build/release/bin/tavlo "$@"
