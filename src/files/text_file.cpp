@@ -1,0 +1,200 @@
+#include "files/text_file.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <system_error>
+
+namespace tavlo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Windows-1252 differs from Latin-1 only in 0x80..0x9F. The five bytes that
+// Windows-1252 leaves undefined keep their Latin-1 control characters, so
+// every byte survives a read and a save unchanged.
+constexpr std::array<char32_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
+};
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes one UTF-8 sequence at text[i]; sets `length` to the bytes taken.
+// Returns nothing for a byte that starts no well-formed sequence (overlong
+// forms and surrogates included); that byte alone is then taken.
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t i, std::size_t& length) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char lead = byte(i);
+    length = 1;
+    if (lead < 0x80) return lead;
+    std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    if (extra == 0 || lead > 0xF4 || i + extra >= text.size()) return std::nullopt;
+    char32_t cp = lead & (0x7F >> (extra + 1));
+    for (std::size_t k = 1; k <= extra; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    constexpr std::array<char32_t, 4> kSmallest = {0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    length = extra + 1;
+    return cp;
+}
+
+char ToCp1252(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (std::size_t k = 0; k < kCp1252High.size(); ++k) {
+        if (kCp1252High[k] == cp) return static_cast<char>(0x80 + k);
+    }
+    return '?';
+}
+
+std::string SystemError(int error) {
+    return std::strerror(error);
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Writes all bytes and closes the file; returns the error text on failure.
+std::optional<std::string> WriteAndClose(std::FILE* file, const std::string& bytes) {
+    errno = 0;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = std::fflush(file) == 0 && ok;
+    int error = errno;
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok) return std::nullopt;
+    return SystemError(error != 0 ? error : EIO);
+}
+
+// A name beside the target that no other file has: opened exclusively, so
+// two saves never share a temporary file.
+std::FILE* OpenTemporary(const fs::path& target, fs::path& temporary, int& error) {
+    static std::mt19937 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target;
+        temporary += ".tmp" + std::to_string(random() % 1000000);
+        errno = 0;
+        std::FILE* file = std::fopen(temporary.c_str(), "wbx");
+        if (file != nullptr) return file;
+        error = errno;
+        if (error != EEXIST) return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        auto b = static_cast<unsigned char>(c);
+        AppendUtf8(out, b >= 0x80 && b <= 0x9F ? kCp1252High[b - 0x80] : b);
+    }
+    return out;
+}
+
+std::string Utf8ToCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t length = 1;
+        std::optional<char32_t> cp = DecodeUtf8(text, i, length);
+        out += cp ? ToCp1252(*cp) : '?';
+        i += length;
+    }
+    return out;
+}
+
+TextReadResult ReadTextFile(const fs::path& path) {
+    TextReadResult result;
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        result.error = SystemError(EISDIR);
+        return result;
+    }
+    errno = 0;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        result.error = SystemError(errno != 0 ? errno : ENOENT);
+        return result;
+    }
+    // Read one byte past the cap, so a file that grew after any size check
+    // is refused as well.
+    std::string bytes;
+    std::array<char, 65536> buffer{};
+    std::size_t got = 0;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0) {
+        bytes.append(buffer.data(), got);
+        if (bytes.size() > kMaxTextFileBytes) {
+            std::uintmax_t size = fs::file_size(path, ec);
+            if (ec || size < bytes.size()) size = bytes.size();
+            result.error = "file too large (" + std::to_string(size) + " bytes)";
+            return result;
+        }
+    }
+    if (std::ferror(file.get())) {
+        result.error = SystemError(errno != 0 ? errno : EIO);
+        return result;
+    }
+    result.ok = true;
+    result.text = Cp1252ToUtf8(bytes);
+    return result;
+}
+
+std::optional<std::string> SaveTextFile(const fs::path& path, std::string_view text) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return SystemError(EISDIR);
+    fs::path temporary;
+    int error = 0;
+    std::FILE* file = OpenTemporary(path, temporary, error);
+    if (file == nullptr) return SystemError(error != 0 ? error : EIO);
+    if (auto failure = WriteAndClose(file, Utf8ToCp1252(text))) {
+        fs::remove(temporary, ec);
+        return failure;
+    }
+    // The new file keeps the permissions that the user gave the old one.
+    fs::file_status old = fs::status(path, ec);
+    if (!ec && fs::exists(old)) fs::permissions(temporary, old.permissions(), ec);
+    fs::rename(temporary, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return ec.message();
+    }
+    return std::nullopt;
+}
+
+bool AppendTextFile(const fs::path& path, std::string_view text) {
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (file == nullptr) return false;
+    return !WriteAndClose(file, Utf8ToCp1252(text)).has_value();
+}
+
+}  // namespace tavlo
