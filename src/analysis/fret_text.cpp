@@ -1,0 +1,195 @@
+#include "analysis/fret_text.h"
+
+#include <charconv>
+#include <cstddef>
+
+#include "library/instrument.h"
+
+namespace tavlo {
+
+namespace {
+
+constexpr int kMinNoteNames = 3;
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsSeparator(char c) {
+    return IsBlank(c) || c == ',';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+struct Fields {
+    std::vector<std::string_view> fields;
+    std::string error;
+};
+
+// Splits at blanks and commas. A comma may stand alone or between blanks,
+// but two commas in a row or a comma at either end leave a field empty,
+// which is refused rather than guessed at.
+Fields SplitFields(std::string_view text) {
+    Fields result;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = pos;
+        while (end < text.size() && !IsSeparator(text[end])) ++end;
+        if (end == pos) return {{}, "an empty entry between commas"};
+        result.fields.push_back(text.substr(pos, end - pos));
+        int commas = 0;
+        while (end < text.size() && IsSeparator(text[end])) commas += text[end++] == ',' ? 1 : 0;
+        if (commas > 1) return {{}, "an empty entry between commas"};
+        if (commas == 1 && end == text.size()) return {{}, "a comma at the end"};
+        pos = end;
+    }
+    return result;
+}
+
+bool HasSeparator(std::string_view text) {
+    for (char c : text) {
+        if (IsSeparator(c)) return true;
+    }
+    return false;
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// A fret number or "x"; writes the fret or returns the complaint.
+std::string ReadFret(std::string_view field, int& fret) {
+    if (field == "x" || field == "X") {
+        fret = kMutedFret;
+        return {};
+    }
+    const char* last = field.data() + field.size();
+    auto [ptr, ec] = std::from_chars(field.data(), last, fret);
+    if (ec == std::errc::result_out_of_range) return "fret " + std::string(field) + " is too high";
+    if (ec != std::errc() || ptr != last || field.front() == '-' || field.front() == '+') {
+        return Quoted(field) + " is not a fret (write a fret number, or x for a string not played)";
+    }
+    return {};
+}
+
+FretText ReadFrets(const std::vector<std::string_view>& fields) {
+    FretText result;
+    for (std::string_view field : fields) {
+        int fret = 0;
+        std::string error = ReadFret(field, fret);
+        if (!error.empty()) {
+            return {{}, "string " + std::to_string(result.frets.size() + 1) + ": " + error};
+        }
+        result.frets.push_back(fret);
+    }
+    return result;
+}
+
+// "DADGAD": each upper-case note letter starts a new name.
+std::vector<std::string_view> SplitCompactNotes(std::string_view text) {
+    std::vector<std::string_view> names;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= text.size(); ++i) {
+        if (i == text.size() || (text[i] >= 'A' && text[i] <= 'G')) {
+            names.push_back(text.substr(start, i - start));
+            start = i;
+        }
+    }
+    return names;
+}
+
+// Pitch class of a note name: a letter A to G in either case, then up to
+// two sharps or two flats. Returns -1 when the text is no note name.
+int NotePitchClass(std::string_view name) {
+    static constexpr int kLetterPitch[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+    if (name.empty() || name.size() > 3) return -1;
+    char letter = name.front();
+    if (letter >= 'a' && letter <= 'g') letter = static_cast<char>(letter - 'a' + 'A');
+    if (letter < 'A' || letter > 'G') return -1;
+    int pitch = kLetterPitch[letter - 'A'];
+    std::string_view accidentals = name.substr(1);
+    for (char c : accidentals) {
+        if (c != accidentals.front()) return -1;  // "#b" is no spelling
+        if (c == '#') {
+            ++pitch;
+        } else if (c == 'b') {
+            --pitch;
+        } else {
+            return -1;
+        }
+    }
+    return (pitch + 12) % 12;
+}
+
+}  // namespace
+
+FretText ParseFretText(std::string_view text) {
+    text = Trim(text);
+    if (text.empty()) return {{}, "no frets given"};
+    if (HasSeparator(text)) {
+        Fields split = SplitFields(text);
+        if (!split.error.empty()) return {{}, "frets with " + split.error};
+        return ReadFrets(split.fields);
+    }
+    std::vector<std::string_view> characters;
+    for (std::size_t i = 0; i < text.size(); ++i) characters.push_back(text.substr(i, 1));
+    return ReadFrets(characters);
+}
+
+NoteNamesText ParseNoteNames(std::string_view text) {
+    text = Trim(text);
+    std::vector<std::string_view> names;
+    if (HasSeparator(text)) {
+        Fields split = SplitFields(text);
+        if (!split.error.empty()) return {{}, "note names with " + split.error};
+        names = std::move(split.fields);
+    } else if (!text.empty()) {
+        names = SplitCompactNotes(text);
+    }
+    const int count = static_cast<int>(names.size());
+    if (count < kMinNoteNames || count > kMaxStrings) {
+        return {
+            {},
+            "give 3 to 6 note names, one per string from the lowest, not " + std::to_string(count)};
+    }
+    NoteNamesText result;
+    for (std::string_view name : names) {
+        int pitchClass = NotePitchClass(name);
+        if (pitchClass < 0) {
+            return {{}, Quoted(name) + " is not a note name (write C, C#, Db, ... B)"};
+        }
+        result.pitchClasses.push_back(pitchClass);
+    }
+    return result;
+}
+
+std::string CheckFrets(const std::vector<int>& frets, int stringCount, int highestFret, int capo) {
+    const int count = static_cast<int>(frets.size());
+    if (count != stringCount) {
+        std::string problem = "expected " + std::to_string(stringCount) +
+                              " frets, one per string from the lowest, got " +
+                              std::to_string(count);
+        if (count > stringCount) problem += " (separate frets above 9 by blanks or commas)";
+        return problem;
+    }
+    for (int s = 0; s < count; ++s) {
+        const int fret = frets[static_cast<std::size_t>(s)];
+        const std::string where = " on string " + std::to_string(s + 1);
+        if (fret > highestFret) {
+            return "fret " + std::to_string(fret) + where + " lies beyond the last fret (" +
+                   std::to_string(highestFret) + ")";
+        }
+        if (fret != kMutedFret && fret < capo) {
+            return "fret " + std::to_string(fret) + where + " lies below the capo at fret " +
+                   std::to_string(capo) +
+                   " (frets count from the nut: a string open at the capo is " +
+                   std::to_string(capo) + ")";
+        }
+    }
+    return {};
+}
+
+}  // namespace tavlo
