@@ -12,6 +12,16 @@ void UpdateChordTemplate(Tavlo& tavlo);
 void UpdateTemplateKeyList(Tavlo& tavlo);
 void UpdateTemplateModeList(Tavlo& tavlo);
 
+// Which template controls accept input: all follow the "Template" box, the
+// mode list also the "Mode:" box.
+struct TemplateControlStates {
+    bool keyCombo;
+    bool modeCheck;
+    bool modeCombo;
+    bool chordCombo;
+};
+TemplateControlStates TemplateControlsEnabled(const Tavlo& tavlo);
+
 // Handlers of the template controls of the chord diagram window.
 void OnTemplateKeyChosen(Tavlo& tavlo, int index);
 void OnTemplateModeChosen(Tavlo& tavlo, int index);

@@ -6,6 +6,8 @@ namespace tavlo {
 
 struct Tavlo;
 
+inline constexpr int kMaxCapo = 12;  // the capo list offers frets 0..12
+
 enum class MouseButton { Left, Right, Middle };
 
 // A mouse button pressed on the label of string s at fret f.

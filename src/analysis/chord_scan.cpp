@@ -1,0 +1,300 @@
+#include "analysis/chord_scan.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "analysis/chord_template.h"
+#include "analysis/chord_tone_names.h"
+#include "analysis/current_strings.h"
+#include "analysis/pitch_set.h"
+#include "core/log.h"
+#include "core/number_text.h"
+#include "core/tavlo.h"
+#include "theory/pitch_names.h"
+
+namespace tavlo {
+
+namespace {
+
+constexpr int kSlots = 6;  // interval slots 0..5 of a chord record
+constexpr int kLargestChord = 6;
+constexpr int kBassAsRoot = 3;
+constexpr int kVeryLoose = 2;
+constexpr int kExact = 0;
+
+struct Candidate {
+    int chordIndex;
+    PitchMask mask;
+};
+
+// The chord types of one size, in library order, as the scan walks them:
+// from the first type of at least that size up to the first larger one.
+int CollectCandidates(const ChordLibrary& library, int chordCount, int size,
+                      std::array<Candidate, kMaxChords>& candidates) {
+    int count = 0;
+    for (int k = 0; k < chordCount; ++k) {
+        const ChordRecord& type = library.Chords[static_cast<std::size_t>(k)];
+        if (type.IntervalCount < size) continue;
+        if (type.IntervalCount > size) break;  // the library is sorted by size
+        candidates[static_cast<std::size_t>(count++)] = {k, ChordTypeMask(type)};
+    }
+    return count;
+}
+
+bool Fits(int matchMode, PitchMask chordType, PitchMask intervalSet) {
+    if (matchMode == kExact) return chordType == intervalSet;
+    return (intervalSet & ~chordType) == 0;  // every fingered note is a chord note
+}
+
+void AppendResult(Tavlo& tavlo, int chordIndex, int root, const std::string& rootName, int bass) {
+    ScanState& scan = tavlo.scan;
+    const ChordRecord& type = tavlo.chords.Chords[static_cast<std::size_t>(chordIndex)];
+    ChordRecord& entry = scan.ScanResults[static_cast<std::size_t>(scan.ScanResultCount)];
+    entry.ChordIndex = chordIndex;
+    entry.Root = root;
+    int bassSlot = -1;
+    for (std::size_t j = 0; j < kSlots; ++j) {
+        entry.Semitones[j] = type.Semitones[j] >= 0 ? (type.Semitones[j] + root) % 12 : -1;
+        entry.Intervals[j] = type.Intervals[j];
+        // The last slot on the bass decides its spelling (a "5" and a "12"
+        // both sound the fifth; the later, compound one names it).
+        if (entry.Semitones[j] == bass) bassSlot = static_cast<int>(j);
+    }
+    entry.Name.assign(rootName).append(type.Name);
+    if (bassSlot >= 0 && bass != root && scan.BassMode != 1) {
+        const std::string& bassName = ChordToneName(
+            entry.Intervals[static_cast<std::size_t>(bassSlot)], root, scan.EnharmonicEquivalents);
+        entry.Name.append(" (").append(bassName).append(")");
+    }
+    entry.Description.assign(rootName).append(" ").append(type.Description);
+    ++scan.ScanResultCount;
+}
+
+// Lists every chord type that fits: by size (modes 0, 1 and 3 stop at the
+// first size that gives any), then by root from the bass upward, then in
+// library order. The list holds 101 entries; a scan that finds more keeps the
+// first ones.
+void FillResults(Tavlo& tavlo, const FingeredNotes& notes) {
+    const ChordLibrary& library = tavlo.chords;
+    const int chordCount = std::clamp(library.ChordCount, 0, kMaxChords);
+    const int matchMode = tavlo.scan.ScanMatchMode;
+    std::array<Candidate, kMaxChords> candidates;
+    std::string rootName;
+    bool found = false;
+    for (int size = notes.distinct; size <= kLargestChord; ++size) {
+        if (found && matchMode != kVeryLoose) return;
+        // Two notes are an interval, not an incomplete chord.
+        if (notes.distinct < 3 && size > notes.distinct) return;
+        int candidateCount = CollectCandidates(library, chordCount, size, candidates);
+        int roots = matchMode == kBassAsRoot ? 1 : 12;
+        for (int r = 0; r < roots; ++r) {
+            int root = (notes.bass + r) % 12;
+            PitchMask intervalSet = RotateToRoot(notes.pitchClasses, root);
+            bool rootNamed = false;
+            for (int c = 0; c < candidateCount; ++c) {
+                const Candidate& candidate = candidates[static_cast<std::size_t>(c)];
+                if (!Fits(matchMode, candidate.mask, intervalSet)) continue;
+                if (!rootNamed) {
+                    rootName = LookupNoteName(root);
+                    rootNamed = true;
+                }
+                AppendResult(tavlo, candidate.chordIndex, root, rootName, notes.bass);
+                found = true;
+                if (tavlo.scan.ScanResultCount == kMaxScanResults) return;
+            }
+        }
+    }
+}
+
+void ClearSelectedChord(ChordRecord& chord) {
+    chord.Root = -1;
+    chord.ChordIndex = -1;
+    chord.Name = "...";
+    chord.Description.clear();
+    for (std::size_t j = 0; j < kSlots; ++j) {
+        chord.Semitones[j] = -1;
+        chord.Intervals[j].clear();
+        chord.NoteNames[j].clear();
+    }
+}
+
+void BuildSelectedChord(Tavlo& tavlo) {
+    ScanState& scan = tavlo.scan;
+    ChordRecord& chord = scan.SelectedChord;
+    if (scan.SelectedScanResult < 0 || scan.SelectedScanResult >= scan.ScanResultCount) {
+        ClearSelectedChord(chord);
+        return;
+    }
+    const ChordRecord& entry = scan.ScanResults[static_cast<std::size_t>(scan.SelectedScanResult)];
+    chord.Root = entry.Root;
+    chord.ChordIndex = entry.ChordIndex;
+    chord.Name = entry.Name;
+    chord.Description = entry.Description;
+    for (std::size_t j = 0; j < kSlots; ++j) {
+        chord.Semitones[j] = entry.Semitones[j];
+        chord.Intervals[j] = entry.Intervals[j];
+        chord.NoteNames[j] =
+            ChordToneName(entry.Intervals[j], entry.Root, scan.EnharmonicEquivalents);
+    }
+}
+
+void BuildStatusLine(Tavlo& tavlo) {
+    const ChordRecord& chord = tavlo.scan.SelectedChord;
+    std::string& text = tavlo.scan.statusText;
+    if (chord.ChordIndex < 0) {
+        text = "Cannot resolve chord name";
+        return;
+    }
+    text.assign(chord.Name).append(" = ").append(chord.Description).append(" = ");
+    for (std::size_t j = 0; j < kSlots; ++j) {
+        if (chord.Semitones[j] >= 0) text.append(chord.NoteNames[j]).append(" ");
+    }
+}
+
+// The name of the first slot of a chord record that sounds the pitch class.
+const std::string* SlotNameFor(const ChordRecord& chord, int pitchClass) {
+    for (std::size_t j = 0; j < kSlots; ++j) {
+        if (chord.Semitones[j] == pitchClass) return &chord.NoteNames[j];
+    }
+    return nullptr;
+}
+
+// Each played string is named as a tone of the selected chord; with no chord
+// found, as a tone of the template when it is on, else by its plain name.
+void NameFingeredStrings(Tavlo& tavlo) {
+    Fingering& fingering = tavlo.fingering;
+    const bool chordSelected = tavlo.scan.SelectedScanResult >= 0;
+    const bool templateOn = tavlo.tmpl.TemplateMode == 0;
+    for (int s = 0; s < CurrentStringCount(tavlo); ++s) {
+        auto slot = static_cast<std::size_t>(s);
+        int pitchClass = StringPitchClass(tavlo, s, fingering.Fret[slot]);
+        fingering.PitchClass[slot] = pitchClass;
+        if (fingering.Fret[slot] < 0) continue;
+        const std::string* name = nullptr;
+        if (chordSelected) {
+            name = SlotNameFor(tavlo.scan.SelectedChord, pitchClass);
+        } else if (templateOn) {
+            name = SlotNameFor(tavlo.tmpl.Template, pitchClass);
+        }
+        if (name != nullptr) {
+            fingering.NoteName[slot] = *name;
+        } else {
+            fingering.NoteName[slot] = LookupNoteName(pitchClass);
+        }
+    }
+}
+
+// "Missing intervals: " and, for each interval of the chord type that no
+// string sounds, a blank and its name. Exact matches miss nothing.
+void BuildMissingIntervals(Tavlo& tavlo) {
+    const ScanState& scan = tavlo.scan;
+    const ChordRecord& chord = scan.SelectedChord;
+    std::string& text = tavlo.scan.missingIntervalsText;
+    text.clear();
+    if (scan.ScanMatchMode == kExact || scan.SelectedScanResult < 0) return;
+    if (chord.ChordIndex < 0 || chord.ChordIndex >= tavlo.chords.ChordCount) return;
+    const ChordRecord& type = tavlo.chords.Chords[static_cast<std::size_t>(chord.ChordIndex)];
+    const PitchMask sounding = ReadFingeredNotes(tavlo).pitchClasses;
+    std::string missing;
+    for (int j = 0; j < std::clamp(type.IntervalCount, 0, kSlots); ++j) {
+        int pitchClass = chord.Semitones[static_cast<std::size_t>(j)];
+        // An empty slot between used ones is no interval at all.
+        if (pitchClass < 0 || (sounding & PitchBit(pitchClass)) != 0) continue;
+        missing.append(" ").append(chord.Intervals[static_cast<std::size_t>(j)]);
+    }
+    if (!missing.empty()) text.assign("Missing intervals: ").append(missing);
+}
+
+}  // namespace
+
+void ScanChord(Tavlo& tavlo) {
+    ScanState& scan = tavlo.scan;
+    const FingeredNotes notes = ReadFingeredNotes(tavlo);
+    scan.ScanResultCount = 0;
+    // Silence and a single pitch class, also doubled in octaves, name no chord.
+    if (notes.distinct > 1) FillResults(tavlo, notes);
+
+    if (!scan.KeepScanSelection || scan.SelectedScanResult > scan.ScanResultCount - 1) {
+        scan.SelectedScanResult = scan.ScanResultCount > 0 ? 0 : -1;
+    }
+    scan.KeepScanSelection = false;
+    UpdateChordScanLst(tavlo);
+    UpdateChordScanResult(tavlo);
+}
+
+void UpdateChordScanLst(Tavlo& tavlo) {
+    if (!tavlo.windows.DiagramWindowOpen) return;
+    ScanState& scan = tavlo.scan;
+    ChoiceList& list = scan.resultList;
+    if (scan.SelectedScanResult < 0) {
+        list.Clear();
+        tavlo.views->ShowScanResultList();
+        return;
+    }
+    list.items.resize(static_cast<std::size_t>(scan.ScanResultCount));
+    for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i] = scan.ScanResults[i].Name;
+    list.selected = scan.SelectedScanResult;
+    tavlo.views->ShowScanResultList();
+    // Selecting the entry does all that the user's choice does, log line included.
+    OnScanResultChosen(tavlo, scan.SelectedScanResult);
+}
+
+void UpdateChordScanResult(Tavlo& tavlo) {
+    const bool windowOpen = tavlo.windows.DiagramWindowOpen;
+    BuildSelectedChord(tavlo);
+    if (windowOpen) BuildStatusLine(tavlo);
+    NameFingeredStrings(tavlo);
+    if (windowOpen) {
+        BuildMissingIntervals(tavlo);
+        tavlo.views->ShowChordScanResult();
+    }
+}
+
+void UpdateScanModeList(Tavlo& tavlo) {
+    ScanState& scan = tavlo.scan;
+    scan.modeList.items.assign(kMatchModeTexts.begin(), kMatchModeTexts.end());
+    int mode = scan.ScanMatchMode;
+    if (mode < 0 || mode >= static_cast<int>(kMatchModeTexts.size())) mode = 0;
+    scan.modeList.selected = mode;
+    tavlo.views->ShowScanModeList();
+    OnScanModeChosen(tavlo, mode);
+}
+
+void OnScanResultChosen(Tavlo& tavlo, int index) {
+    ScanState& scan = tavlo.scan;
+    if (index < 0 || index >= scan.ScanResultCount) return;
+    scan.SelectedScanResult = index;
+    if (scan.resultList.Has(index)) scan.resultList.selected = index;
+    if (tavlo.log.LogEnabled) {
+        const std::string& text = scan.ScanResults[static_cast<std::size_t>(index)].Name;
+        WriteLog(tavlo, "Setting scanned chord selection: Chord = " + ListChoiceText(text, index));
+    }
+    UpdateChordScanResult(tavlo);
+    UpdateChordTemplate(tavlo);
+    Views& views = *tavlo.views;
+    views.UpdateFingerboard();
+    views.UpdateChordDiagram();
+    views.UpdateNotation();
+    views.UpdateKeyboardFingering();
+}
+
+void OnScanModeChosen(Tavlo& tavlo, int index) {
+    if (index < 0 || index >= static_cast<int>(kMatchModeTexts.size())) return;
+    ScanState& scan = tavlo.scan;
+    scan.ScanMatchMode = index;
+    if (scan.modeList.Has(index)) scan.modeList.selected = index;
+    if (tavlo.log.LogEnabled) {
+        WriteLog(tavlo,
+                 "Setting scanned chord selection: Mode = " +
+                     ListChoiceText(kMatchModeTexts[static_cast<std::size_t>(index)], index));
+    }
+    ScanChord(tavlo);
+    UpdateTemplateChordList(tavlo);
+    Views& views = *tavlo.views;
+    views.UpdateChordDiagram();
+    views.UpdateNotation();
+    views.UpdateKeyboardFingering();
+}
+
+}  // namespace tavlo

@@ -1,0 +1,21 @@
+#pragma once
+// Chord tones named as LookupIntervalNote names them, for a root given as a
+// pitch class (the scan's roots are always spelled with naturals and sharps).
+// The scan names tones for every entry it lists, so this reads the note table
+// directly instead of comparing the root and interval texts each time.
+
+#include <string>
+#include <string_view>
+
+namespace tavlo {
+
+// Row of the simple interval in the note table's order (0 = "1", 1 = "b2",
+// ... 15 = "7"), compound names as their simple ones; -1 for any name
+// LookupIntervalNote answers with "?" (or "" for the empty name).
+int SimpleIntervalIndex(std::string_view intervalName);
+
+// The same text as LookupIntervalNote(intervalName, LookupNoteName(root),
+// enharmonic) for a root pitch class 0..11.
+const std::string& ChordToneName(std::string_view intervalName, int root, bool enharmonic);
+
+}  // namespace tavlo
