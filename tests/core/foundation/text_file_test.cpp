@@ -116,6 +116,15 @@ TEST(SaveTextFile, CreatesAMissingFileAndKeepsPermissions) {
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST(SaveTextFile, WritesThroughALink) {
+    TempAppDir dir;
+    dir.Write("real.ini", "old");
+    fs::create_symlink("real.ini", dir.file("Tavlo.ini"));
+    EXPECT_EQ(SaveTextFile(dir.file("Tavlo.ini"), "new"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(dir.file("Tavlo.ini")));
+    EXPECT_EQ(dir.Read("real.ini"), "new");
+}
+
 TEST(SaveTextFile, FailsWhenTheFolderIsAFile) {
     TempAppDir dir;
     dir.Write("plain", "x");

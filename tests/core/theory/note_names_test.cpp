@@ -14,40 +14,26 @@ namespace {
 
 // The interval spellings, row by interval, column by root in the order of
 // kRootSpellings.
+// clang-format off
 const std::array<std::array<const char*, 18>, 16> kIntervalSpellings = {{
-    {"1", "C", "C#", "Db", "D", "D#", "Eb", "E", "F", "F#", "Gb", "G", "G#", "Ab", "A", "A#", "Bb",
-     "B"},
-    {"b2", "Db", "D", "Ebb", "Eb", "E", "Fb", "F", "Gb", "G", "Abb", "Ab", "A", "Bbb", "Bb", "B",
-     "Cb", "C"},
-    {"2", "D", "D#", "Eb", "E", "E#", "F", "F#", "G", "G#", "Ab", "A", "A#", "Bb", "B", "B#", "C",
-     "C#"},
-    {"#2", "D#", "D##", "E", "E#", "E##", "F#", "F##", "G#", "G##", "A", "A#", "A##", "B", "B#",
-     "B##", "C#", "C##"},
-    {"b3", "Eb", "E", "Fb", "F", "F#", "Gb", "G", "Ab", "A", "Bbb", "Bb", "B", "Cb", "C", "C#",
-     "Db", "D"},
-    {"3", "E", "E#", "F", "F#", "F##", "G", "G#", "A", "A#", "Bb", "B", "B#", "C", "C#", "C##", "D",
-     "D#"},
-    {"4", "F", "F#", "Gb", "G", "G#", "Ab", "A", "Bb", "B", "Cb", "C", "C#", "Db", "D", "D#", "Eb",
-     "E"},
-    {"#4", "F#", "F##", "G", "G#", "G##", "A", "A#", "B", "B#", "C", "C#", "C##", "D", "D#", "D##",
-     "E", "E#"},
-    {"b5", "Gb", "G", "Abb", "Ab", "A", "Bbb", "Bb", "Cb", "C", "Dbb", "Db", "D", "Ebb", "Eb", "E",
-     "Fb", "F"},
-    {"5", "G", "G#", "Ab", "A", "A#", "Bb", "B", "C", "C#", "Db", "D", "D#", "Eb", "E", "E#", "F",
-     "F#"},
-    {"#5", "G#", "G##", "A", "A#", "A##", "B", "B#", "C#", "C##", "D", "D#", "D##", "E", "E#",
-     "E##", "F#", "F##"},
-    {"b6", "Ab", "A", "Bbb", "Bb", "B", "Cb", "C", "Db", "D", "Ebb", "Eb", "E", "Fb", "F", "F#",
-     "Gb", "G"},
-    {"6", "A", "A#", "Bb", "B", "B#", "C", "C#", "D", "D#", "Eb", "E", "E#", "F", "F#", "F##", "G",
-     "G#"},
-    {"bb7", "Bbb", "Bb", "Cbb", "Cb", "C", "Dbb", "Db", "Ebb", "Eb", "Fbb", "Fb", "F", "Gbb", "Gb",
-     "G", "Abb", "Ab"},
-    {"b7", "Bb", "B", "Cb", "C", "C#", "Db", "D", "Eb", "E", "Fb", "F", "F#", "Gb", "G", "G#", "Ab",
-     "A"},
-    {"7", "B", "B#", "C", "C#", "C##", "D", "D#", "E", "E#", "F", "F#", "F##", "G", "G#", "G##",
-     "A", "A#"},
+    {"1",   "C",   "C#",  "Db",  "D",   "D#",  "Eb",  "E",   "F",   "F#",  "Gb",  "G",   "G#",  "Ab",  "A",   "A#",  "Bb",  "B"},
+    {"b2",  "Db",  "D",   "Ebb", "Eb",  "E",   "Fb",  "F",   "Gb",  "G",   "Abb", "Ab",  "A",   "Bbb", "Bb",  "B",   "Cb",  "C"},
+    {"2",   "D",   "D#",  "Eb",  "E",   "E#",  "F",   "F#",  "G",   "G#",  "Ab",  "A",   "A#",  "Bb",  "B",   "B#",  "C",   "C#"},
+    {"#2",  "D#",  "D##", "E",   "E#",  "E##", "F#",  "F##", "G#",  "G##", "A",   "A#",  "A##", "B",   "B#",  "B##", "C#",  "C##"},
+    {"b3",  "Eb",  "E",   "Fb",  "F",   "F#",  "Gb",  "G",   "Ab",  "A",   "Bbb", "Bb",  "B",   "Cb",  "C",   "C#",  "Db",  "D"},
+    {"3",   "E",   "E#",  "F",   "F#",  "F##", "G",   "G#",  "A",   "A#",  "Bb",  "B",   "B#",  "C",   "C#",  "C##", "D",   "D#"},
+    {"4",   "F",   "F#",  "Gb",  "G",   "G#",  "Ab",  "A",   "Bb",  "B",   "Cb",  "C",   "C#",  "Db",  "D",   "D#",  "Eb",  "E"},
+    {"#4",  "F#",  "F##", "G",   "G#",  "G##", "A",   "A#",  "B",   "B#",  "C",   "C#",  "C##", "D",   "D#",  "D##", "E",   "E#"},
+    {"b5",  "Gb",  "G",   "Abb", "Ab",  "A",   "Bbb", "Bb",  "Cb",  "C",   "Dbb", "Db",  "D",   "Ebb", "Eb",  "E",   "Fb",  "F"},
+    {"5",   "G",   "G#",  "Ab",  "A",   "A#",  "Bb",  "B",   "C",   "C#",  "Db",  "D",   "D#",  "Eb",  "E",   "E#",  "F",   "F#"},
+    {"#5",  "G#",  "G##", "A",   "A#",  "A##", "B",   "B#",  "C#",  "C##", "D",   "D#",  "D##", "E",   "E#",  "E##", "F#",  "F##"},
+    {"b6",  "Ab",  "A",   "Bbb", "Bb",  "B",   "Cb",  "C",   "Db",  "D",   "Ebb", "Eb",  "E",   "Fb",  "F",   "F#",  "Gb",  "G"},
+    {"6",   "A",   "A#",  "Bb",  "B",   "B#",  "C",   "C#",  "D",   "D#",  "Eb",  "E",   "E#",  "F",   "F#",  "F##", "G",   "G#"},
+    {"bb7", "Bbb", "Bb",  "Cbb", "Cb",  "C",   "Dbb", "Db",  "Ebb", "Eb",  "Fbb", "Fb",  "F",   "Gbb", "Gb",  "G",   "Abb", "Ab"},
+    {"b7",  "Bb",  "B",   "Cb",  "C",   "C#",  "Db",  "D",   "Eb",  "E",   "Fb",  "F",   "F#",  "Gb",  "G",   "G#",  "Ab",  "A"},
+    {"7",   "B",   "B#",  "C",   "C#",  "C##", "D",   "D#",  "E",   "E#",  "F",   "F#",  "F##", "G",   "G#",  "G##", "A",   "A#"},
 }};
+// clang-format on
 
 // Semitones of the intervals above and the pitch classes of the roots: the
 // enharmonic rows are the sharp names of their sums.
