@@ -3,6 +3,7 @@
 // Windows-1252 on disk, UTF-8 in memory. Line ends are left to the callers,
 // which write CR LF.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
