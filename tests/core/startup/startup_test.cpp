@@ -1,0 +1,223 @@
+// The start-up sequence: its log lines, the windows it opens, and the way it
+// stops when a data file cannot be read.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "core/startup.h"
+#include "core/tavlo.h"
+#include "fake_shell.h"
+#include "support/app_dir.h"
+
+namespace tavlo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kRule(62, '-');
+constexpr const char* kExeDate = "13.12.2026 18:54:08";
+
+// Records which windows were on screen whenever a numbered message showed.
+class WatchingPrompts : public ScriptedPrompts {
+  public:
+    explicit WatchingPrompts(const RecordingShell& shell) : shell_(shell) {}
+    std::vector<std::string> screens;
+
+    bool ShowMessageDialog(const MessageDialogContent& content) override {
+        std::string screen = shell_.splashOnScreen ? "splash" : "";
+        if (shell_.mainOnScreen) screen += "+main";
+        if (shell_.viewsOnScreen > 0) screen += "+views";
+        screens.push_back(screen);
+        return ScriptedPrompts::ShowMessageDialog(content);
+    }
+
+  private:
+    const RecordingShell& shell_;
+};
+
+class StartupTest : public ::testing::Test {
+  protected:
+    TavloFixture f;
+    RecordingShell shell;
+    WatchingPrompts prompts{shell};
+
+    StartupTest() { f.tavlo.prompts = &prompts; }
+
+    void CopyDataFiles() { test::CopyDataFiles(f.dir); }
+    StartupResult Start() { return RunStartup(f.tavlo, shell, {f.dir.path(), kExeDate}); }
+    std::string Path(const char* name) const { return (f.dir.path() / name).string(); }
+
+    std::map<std::string, std::string> FolderContents() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(f.dir.path())) {
+            std::string name = entry.path().filename().string();
+            if (name != "Tavlo.Log") files[name] = f.dir.Read(name);
+        }
+        return files;
+    }
+};
+
+// True when every line of `wanted` occurs in `lines`, in this order.
+bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& wanted) {
+    auto at = lines.begin();
+    for (const std::string& line : wanted) {
+        at = std::find(at, lines.end(), line);
+        if (at == lines.end()) return false;
+        ++at;
+    }
+    return true;
+}
+
+TEST_F(StartupTest, WritesTheBannerAndEveryStepToAnExistingLog) {
+    CopyDataFiles();
+    f.dir.Write("Tavlo.Log", "a line of an earlier run\r\n");
+
+    ASSERT_EQ(Start(), StartupResult::Ok);
+
+    std::vector<std::string> lines = f.LogLines();
+    std::vector<std::string> banner = {
+        kRule,
+        "Starting Tavlo from " + f.dir.path().string() + ". This is gonna be fun!",
+        "Tavlo version: v2.2",
+        std::string("EXE date: ") + kExeDate,
+        kRule,
+        "Showing Tavlo splash",
+        "Creating MessageTable",
+        "Restoring Tavlo workspace (" + Path("Tavlo.ini") + ")",
+        "Creating NoteLookupTable",
+        "Creating ScaleLookupTable",
+        "Creating IntervalLookupTable",
+        "Creating IntervalTable",
+        "Creating IntervalSortTable",
+        "Restoring chords and modes (" + Path("Chords.dat") + ")",
+        "Restoring instruments and tunings (" + Path("Instrums.dat") + ")",
+        "Initializing MIDI interface",
+        "Creating MidiPatchesTable",
+        "Showing Tavlo Toolbar",
+    };
+    ASSERT_GE(lines.size(), banner.size() + 3);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + banner.size()), banner);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{"All set, there we go!", kRule, ""}));
+    // The line of an empty text holds the time and one blank.
+    std::string raw = f.dir.Read("Tavlo.Log");
+    EXPECT_TRUE(raw.ends_with("\r\n9:5:7 \r\n"));
+    EXPECT_EQ(raw.find("earlier run"), std::string::npos);
+}
+
+TEST_F(StartupTest, OpensTheSavedWindowsThenTheMainWindowThenClosesTheSplash) {
+    CopyDataFiles();
+    f.tavlo.views->SetBusyPointer(false);  // nothing before the start-up counts
+    f.views.calls.clear();
+
+    ASSERT_EQ(Start(), StartupResult::Ok);
+
+    // The delivered workspace has the fingerboard and chord diagram open.
+    EXPECT_EQ(shell.calls, (std::vector<std::string>{"ShowSplash", "ShowFingerboard", "ShowDiagram",
+                                                     "ShowMainWindow", "CloseSplash"}));
+    ASSERT_FALSE(f.views.calls.empty());
+    EXPECT_EQ(f.views.calls.front(), "BusyPointer");
+    EXPECT_EQ(f.views.calls.back(), "NormalPointer");
+    EXPECT_TRUE(InOrder(f.views.calls, {"ShowInstrumentList", "ShowInstrumentMIDIPatch",
+                                        "UpdateFingerboard", "NormalPointer"}));
+}
+
+TEST_F(StartupTest, ShowsNoViewWindowWhoseFlagIsOff) {
+    CopyDataFiles();
+    std::string ini = f.dir.Read("Tavlo.ini");
+    for (std::string::size_type at; (at = ini.find("#TRUE#,")) != std::string::npos;) {
+        ini.replace(at, 6, "#FALSE#");
+    }
+    f.dir.Write("Tavlo.ini", ini);
+
+    ASSERT_EQ(Start(), StartupResult::Ok);
+
+    EXPECT_EQ(shell.calls,
+              (std::vector<std::string>{"ShowSplash", "ShowMainWindow", "CloseSplash"}));
+}
+
+TEST_F(StartupTest, LeavesTheAnalysisEmptyAndTheMainWindowReady) {
+    CopyDataFiles();
+    f.tavlo.fingering.Fret = {3, 2, 0, 1, 0, 5, -1};
+    f.tavlo.scan.SelectedScanResult = 4;
+    f.tavlo.SelectedKeyboardKey = 12;
+
+    ASSERT_EQ(Start(), StartupResult::Ok);
+
+    for (int s = 0; s < 6; ++s) EXPECT_EQ(f.tavlo.fingering.Fret[static_cast<std::size_t>(s)], -1);
+    EXPECT_EQ(f.tavlo.SelectedKeyboardKey, -1);
+    EXPECT_EQ(f.tavlo.windows.ToolbarWidth, kToolbarDesignWidth);
+    EXPECT_EQ(f.tavlo.windows.ToolbarHeight, kToolbarDesignHeight);
+    EXPECT_FALSE(f.tavlo.toolbar.instrumentList.items.empty());
+    EXPECT_EQ(f.tavlo.toolbar.capoList.items.size(), 13u);
+    EXPECT_EQ(f.tavlo.toolbar.instrumentSoundText, "MIDI: Acoustic Guitar (steel)");
+    EXPECT_EQ(f.tavlo.app.ChordFileHeader, "[Chord File Format (cff) v2.0]");
+    EXPECT_EQ(ToolbarCaption(f.tavlo), "Tavlo v2.2");
+    EXPECT_TRUE(prompts.dialogs.empty());
+}
+
+TEST_F(StartupTest, CreatesNoLogFileWhenThereIsNone) {
+    CopyDataFiles();
+
+    ASSERT_EQ(Start(), StartupResult::Ok);
+    prompts.answers = {Answer::No};
+    ASSERT_EQ(TavloExitProcedure(f.tavlo, shell), ExitAnswer::Close);
+    UnloadTavlo(f.tavlo, shell);
+
+    EXPECT_FALSE(f.tavlo.log.LogEnabled);
+    for (const auto& entry : fs::directory_iterator(f.dir.path())) {
+        std::string name = entry.path().filename().string();
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_NE(name, "tavlo.log");
+    }
+}
+
+struct FailureCase {
+    const char* file;
+    std::string content;  // empty: the file is missing
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.file << (c.content.empty() ? " missing" : " cut short");
+}
+
+class StartupFailureTest : public StartupTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(StartupFailureTest, ReportsMessageFiveAndStopsBeforeAnyWindow) {
+    const FailureCase& failure = GetParam();
+    CopyDataFiles();
+    if (failure.content.empty()) {
+        fs::remove(f.dir.file(failure.file));
+    } else {
+        f.dir.Write(failure.file, failure.content);
+    }
+    f.dir.Write("Tavlo.Log", "");
+    auto before = FolderContents();
+
+    EXPECT_EQ(Start(), StartupResult::Failed);
+
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_EQ(prompts.dialogs[0].codeText, " 205");
+    EXPECT_EQ(prompts.dialogs[0].errorText.rfind(std::string(failure.file) + ": ", 0), 0u)
+        << prompts.dialogs[0].errorText;
+    EXPECT_FALSE(prompts.dialogs[0].checkEnabled);
+    EXPECT_EQ(prompts.screens, std::vector<std::string>{"splash"});
+    EXPECT_EQ(shell.calls, std::vector<std::string>{"ShowSplash"});
+    EXPECT_TRUE(prompts.questions.empty());  // no save question
+    EXPECT_EQ(FolderContents(), before);     // nothing saved
+    EXPECT_EQ(f.views.calls.back(), "NormalPointer");
+    std::vector<std::string> lines = f.LogLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Showing Tavlo Toolbar"), 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "All set, there we go!"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DataFiles, StartupFailureTest,
+                         ::testing::Values(FailureCase{"Tavlo.ini", ""},
+                                           FailureCase{"Tavlo.ini", "0\r\n0\r\n0\r\n"},
+                                           FailureCase{"Chords.dat", ""},
+                                           FailureCase{"Instrums.dat", ""}));
+
+}  // namespace
+}  // namespace tavlo::test
