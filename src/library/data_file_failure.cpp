@@ -1,0 +1,19 @@
+#include "library/data_file_failure.h"
+
+#include "core/messages.h"
+#include "core/tavlo.h"
+
+namespace tavlo {
+
+bool ReportDataFileFailure(Tavlo& tavlo, const std::string& fileName,
+                           const std::string& description) {
+    tavlo.views->SetBusyPointer(false);
+    ShowMessage(tavlo, 5, fileName + ": " + description);
+    return false;
+}
+
+std::string LineError(int line, const std::string& what) {
+    return "line " + std::to_string(line) + ": " + what;
+}
+
+}  // namespace tavlo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace tavlo {
+
+struct Tavlo;
+
+// What a failed read or write of one of the three data files shows: the
+// normal mouse pointer again, then message 5 with "<file name>: <what went
+// wrong>". Returns false, the result the file operations hand their caller.
+bool ReportDataFileFailure(Tavlo& tavlo, const std::string& fileName,
+                           const std::string& description);
+
+// "line 12: <what>", the form in which bad content is described.
+std::string LineError(int line, const std::string& what);
+
+}  // namespace tavlo

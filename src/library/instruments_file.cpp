@@ -1,0 +1,76 @@
+#include "library/instruments_file.h"
+
+#include <memory>
+
+#include "core/log.h"
+#include "core/tavlo.h"
+#include "files/text_file.h"
+#include "library/data_file_failure.h"
+#include "library/instruments_text.h"
+
+namespace tavlo {
+
+namespace {
+
+constexpr const char* kFileName = "Instrums.dat";
+
+// The workspace may name an instrument or tuning that the library no longer
+// holds; the first one stands in for it.
+void ClampSelection(InstrumentLibrary& lib) {
+    if (lib.CurrentInstrument > lib.InstrumentCount - 1 || lib.CurrentInstrument < 0) {
+        lib.CurrentInstrument = 0;
+    }
+    if (lib.CurrentTuning > lib.Current().TuningCount - 1 || lib.CurrentTuning < 0) {
+        lib.CurrentTuning = 0;
+    }
+}
+
+bool Restore(Tavlo& tavlo) {
+    auto path = tavlo.DataFile(kFileName);
+    WriteLog(tavlo, "Restoring instruments and tunings (" + path.string() + ")");
+    TextReadResult file = ReadTextFile(path);
+    if (!file.ok) return ReportDataFileFailure(tavlo, kFileName, file.error);
+    auto library = std::make_unique<InstrumentLibrary>(tavlo.instruments);
+    if (auto error = ParseInstrumentsText(file.text, *library)) {
+        return ReportDataFileFailure(tavlo, kFileName, *error);
+    }
+    tavlo.instruments = *library;
+    ClampSelection(tavlo.instruments);
+    UpdateOpenStringPitches(tavlo);
+    return true;
+}
+
+bool Save(Tavlo& tavlo) {
+    auto path = tavlo.DataFile(kFileName);
+    WriteLog(tavlo, "Saving instruments and tunings (" + path.string() + ")");
+    if (auto error = SaveTextFile(path, FormatInstrumentsText(tavlo.instruments))) {
+        return ReportDataFileFailure(tavlo, kFileName, *error);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool InstrumentsFile(Tavlo& tavlo, int direction) {
+    return direction == 1 ? Restore(tavlo) : Save(tavlo);
+}
+
+void UpdateOpenStringPitches(Tavlo& tavlo) {
+    const InstrumentLibrary& lib = tavlo.instruments;
+    auto& pitch = tavlo.fingering.OpenPitch;
+    if (lib.CurrentInstrument < 0 || lib.CurrentInstrument >= kMaxInstruments ||
+        lib.CurrentTuning < 0 || lib.CurrentTuning >= kMaxTunings) {
+        pitch.fill(0);
+        return;
+    }
+    const auto& notes = lib.CurrentTuningRecord().Notes;
+    // Each string sounds the nearest pitch of its class at or above the string
+    // below it: E A D G B E (4 9 2 7 11 4) gives 4 9 14 19 23 28.
+    pitch[0] = notes[0];
+    for (std::size_t s = 1; s < kMaxStrings; ++s) {
+        int step = ((notes[s] - notes[s - 1]) % 12 + 12) % 12;
+        pitch[s] = pitch[s - 1] + step;
+    }
+}
+
+}  // namespace tavlo

@@ -1,0 +1,36 @@
+#include "library/token_reader.h"
+
+namespace tavlo {
+
+std::string TokenReader::ReadToken() {
+    std::string token;
+    while (pos_ < text_.size()) {
+        char c = text_[pos_++];
+        if (c == '\t') {
+            tokenLine_ = line_;
+            return token;
+        }
+        if (c == '\n' && pos_ >= 2 && text_[pos_ - 2] == '\r') {
+            continue;  // the second half of CR LF: the CR already ended the token
+        }
+        if (c == '\r' || c == '\n') {
+            // A lone LF ends the line as CR LF does, so a file saved with LF
+            // line ends keeps its empty lines, which the readers count on.
+            tokenLine_ = line_++;
+            return token;
+        }
+        token += c;
+    }
+    tokenLine_ = line_;
+    return "[End]";
+}
+
+std::string TokenText(std::string_view text) {
+    std::string token(text);
+    for (char& c : token) {
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    }
+    return token;
+}
+
+}  // namespace tavlo
