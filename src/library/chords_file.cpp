@@ -1,0 +1,46 @@
+#include "library/chords_file.h"
+
+#include <memory>
+
+#include "core/log.h"
+#include "core/tavlo.h"
+#include "files/text_file.h"
+#include "library/chords_text.h"
+#include "library/data_file_failure.h"
+
+namespace tavlo {
+
+namespace {
+
+constexpr const char* kFileName = "Chords.dat";
+
+bool Restore(Tavlo& tavlo) {
+    auto path = tavlo.DataFile(kFileName);
+    WriteLog(tavlo, "Restoring chords and modes (" + path.string() + ")");
+    TextReadResult file = ReadTextFile(path);
+    if (!file.ok) return ReportDataFileFailure(tavlo, kFileName, file.error);
+    auto library = std::make_unique<ChordLibrary>();
+    if (auto error = ParseChordsText(file.text, *library)) {
+        return ReportDataFileFailure(tavlo, kFileName, *error);
+    }
+    SortChords(*library);
+    tavlo.chords = std::move(*library);
+    return true;
+}
+
+bool Save(Tavlo& tavlo) {
+    auto path = tavlo.DataFile(kFileName);
+    WriteLog(tavlo, "Saving chords and modes (" + path.string() + ")");
+    if (auto error = SaveTextFile(path, FormatChordsText(tavlo.chords))) {
+        return ReportDataFileFailure(tavlo, kFileName, *error);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ChordsFile(Tavlo& tavlo, int direction) {
+    return direction == 1 ? Restore(tavlo) : Save(tavlo);
+}
+
+}  // namespace tavlo
