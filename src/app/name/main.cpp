@@ -1,0 +1,40 @@
+// tavlo-name: names the chord that a fingering sounds, from the command line.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/name/namer.h"
+#include "app/name/options.h"
+#include "app/name/run.h"
+#include "core/tavlo.h"
+
+using namespace tavlo::name;
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const ParsedArguments parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    const NamerOptions& options = parsed.options;
+    if (!parsed.error.empty()) {
+        std::cerr << "tavlo-name: " << parsed.error << "\nTry 'tavlo-name --help'.\n";
+        return kExitBadInput;
+    }
+    if (options.help) {
+        std::cout << UsageText();
+        return kExitOk;
+    }
+    if (options.version) {
+        std::cout << "tavlo-name " << tavlo::kProgramVersion << '\n';
+        return kExitOk;
+    }
+
+    Namer namer(options);
+    const std::string problem =
+        namer.Load(options.dataDir.empty() ? ProgramFolder(argv[0]) : options.dataDir);
+    if (!problem.empty()) {
+        std::cerr << "tavlo-name: " << problem << '\n';
+        return kExitBadInput;
+    }
+    return options.batch ? RunBatch(namer, std::cin, std::cout)
+                         : RunSingle(namer, options, std::cout, std::cerr);
+}

@@ -1,0 +1,148 @@
+#include "app/name/options.h"
+
+#include <array>
+#include <charconv>
+#include <string_view>
+
+namespace tavlo::name {
+
+namespace {
+
+constexpr int kMaxCapo = 12;
+
+// In the order of ScanMatchMode.
+constexpr std::array<std::string_view, 4> kModeWords = {"exact", "loose", "very-loose", "bass"};
+
+bool IsValueOption(std::string_view name) {
+    return name == "--data" || name == "--instrument" || name == "--tuning" || name == "--notes" ||
+           name == "--capo" || name == "--mode";
+}
+
+std::string ReadCapo(std::string_view value, int& capo) {
+    const char* last = value.data() + value.size();
+    auto [ptr, ec] = std::from_chars(value.data(), last, capo);
+    if (ec != std::errc() || ptr != last || capo < 0 || capo > kMaxCapo) {
+        return "--capo takes a fret from 0 to 12, not \"" + std::string(value) + "\"";
+    }
+    return {};
+}
+
+std::string ReadMode(std::string_view value, int& mode) {
+    for (std::size_t i = 0; i < kModeWords.size(); ++i) {
+        if (value == kModeWords[i]) {
+            mode = static_cast<int>(i);
+            return {};
+        }
+    }
+    return "--mode takes exact, loose, very-loose or bass, not \"" + std::string(value) + "\"";
+}
+
+std::string SetValue(NamerOptions& options, std::string_view name, const std::string& value) {
+    if (name == "--data") options.dataDir = value;
+    if (name == "--instrument") options.instrument = value;
+    if (name == "--tuning") options.tuning = value;
+    if (name == "--notes") options.notes = value;
+    if (name == "--capo") return ReadCapo(value, options.capo);
+    if (name == "--mode") return ReadMode(value, options.matchMode);
+    return {};
+}
+
+// Switches without a value; false when the name is none of them.
+bool SetSwitch(NamerOptions& options, std::string_view name) {
+    if (name == "--hide-bass") return options.hideBass = true;
+    if (name == "--sharps") return options.sharps = true;
+    if (name == "--json") return options.json = true;
+    if (name == "--batch") return options.batch = true;
+    if (name == "--help" || name == "-h") return options.help = true;
+    if (name == "--version") return options.version = true;
+    return false;
+}
+
+void AddFrets(NamerOptions& options, const std::string& arg) {
+    if (!options.frets.empty()) options.frets += ' ';
+    options.frets += arg;
+}
+
+std::string CheckCombination(const NamerOptions& options) {
+    if (options.help || options.version) return {};
+    if (options.tuning && options.notes) return "--tuning and --notes cannot be used together";
+    if (options.batch && !options.frets.empty()) {
+        return "--batch reads the frets from standard input; give none on the command line";
+    }
+    if (!options.batch && options.frets.empty()) return "no frets given";
+    return {};
+}
+
+}  // namespace
+
+ParsedArguments ParseArguments(const std::vector<std::string>& args) {
+    ParsedArguments parsed;
+    NamerOptions& options = parsed.options;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-' || arg == "--") {
+            if (arg == "--" && !optionsEnded) {
+                optionsEnded = true;
+            } else {
+                AddFrets(options, arg);
+            }
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = std::string_view(arg).substr(0, equals);
+        if (IsValueOption(name)) {
+            if (equals == std::string::npos && i + 1 >= args.size()) {
+                parsed.error = std::string(name) + " needs a value";
+                return parsed;
+            }
+            const std::string value =
+                equals == std::string::npos ? args[++i] : arg.substr(equals + 1);
+            parsed.error = SetValue(options, name, value);
+        } else if (equals != std::string::npos || !SetSwitch(options, name)) {
+            parsed.error = "unknown option " + arg;
+        }
+        if (!parsed.error.empty()) return parsed;
+    }
+    parsed.error = CheckCombination(options);
+    return parsed;
+}
+
+const char* UsageText() {
+    return R"(Usage: tavlo-name [OPTIONS] FRETS
+       tavlo-name [OPTIONS] --batch < FILE
+
+Names the chord that a fingering sounds.
+
+FRETS gives one fret per string, from the first (lowest) string: "x32010"
+when every fret is a single digit, otherwise separated by blanks or commas
+("x 10 12 12 11 10"); x marks a string that is not played. Frets count from
+the nut, also with a capo.
+
+Options:
+  --instrument NAME  instrument of the instruments file (letter case ignored)
+  --tuning NAME      tuning of that instrument (letter case ignored)
+  --notes "E A D G B E"
+                     tune the strings to these notes, lowest first (3 to 6,
+                     sharps or flats); without --instrument frets up to 24
+  --capo N           capo at fret N (0 to 12)
+  --mode MODE        exact (the default), loose, very-loose or bass
+  --hide-bass        no bass note after the chord name
+  --sharps           spell the chord notes with sharps only
+  --json             print one JSON object
+  --batch            read one FRETS per line from standard input and print
+                     one JSON object per line
+  --data DIR         read Chords.dat, Instrums.dat and Tavlo.ini from DIR
+                     instead of the program's folder
+  --help             show this help
+  --version          show the version
+
+Without --instrument, --tuning or --notes the instrument and tuning of the
+workspace (Tavlo.ini) serve.
+
+Exit status: 0 when named (also when no chord fits), 2 on bad input or
+unreadable data files.
+)";
+}
+
+}  // namespace tavlo::name

@@ -1,0 +1,52 @@
+#include "app/name/run.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include "app/name/json_output.h"
+#include "app/name/text_output.h"
+
+namespace tavlo::name {
+
+std::filesystem::path ProgramFolder(const char* argv0) {
+    std::error_code error;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || exe.empty()) exe = std::filesystem::absolute(argv0 ? argv0 : "", error);
+    return exe.parent_path();
+}
+
+int RunSingle(Namer& namer, const NamerOptions& options, std::ostream& out, std::ostream& err) {
+    Naming naming = namer.Name(options.frets);
+    if (!naming.error.empty()) {
+        err << "tavlo-name: " << naming.error << '\n';
+        return kExitBadInput;
+    }
+    if (options.json) {
+        out << ResultJson(naming.result) << '\n';
+    } else {
+        out << ResultText(naming.result);
+    }
+    return kExitOk;
+}
+
+int RunBatch(Namer& namer, std::istream& in, std::ostream& out) {
+    int status = kExitOk;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Naming naming = namer.Name(line);
+        if (naming.error.empty()) {
+            out << ResultJson(naming.result) << '\n';
+        } else {
+            out << ErrorJson(naming.error) << '\n';
+            status = kExitBadInput;
+        }
+        // A script may feed one line and wait for its answer.
+        out.flush();
+    }
+    return status;
+}
+
+}  // namespace tavlo::name

@@ -1,0 +1,24 @@
+#pragma once
+// The two ways tavlo-name works: one fingering from the command line, or
+// one per line of standard input.
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "app/name/namer.h"
+
+namespace tavlo::name {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitBadInput = 2;
+
+// The folder of the running executable, where the data files lie beside it.
+std::filesystem::path ProgramFolder(const char* argv0);
+
+int RunSingle(Namer& namer, const NamerOptions& options, std::ostream& out, std::ostream& err);
+
+// Every line gets exactly one line of JSON, an error object for a line that
+// cannot be named; the run goes on and ends with kExitBadInput then.
+int RunBatch(Namer& namer, std::istream& in, std::ostream& out);
+
+}  // namespace tavlo::name

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# End-to-end checks of tavlo-name: the built binary with the delivered data
+# beside it, and a small data folder of its own for the JSON escaping.
+# Usage: tavlo_name_test.sh PATH/TO/tavlo-name
+set -u
+
+namer=${1:?usage: tavlo_name_test.sh PATH/TO/tavlo-name}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# run ARGS...: runs the namer with empty standard input; sets out, err, status.
+run() {
+    "$namer" "$@" </dev/null >"$work/out" 2>"$work/err"
+    status=$?
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+}
+
+# run_stdin INPUT ARGS...
+run_stdin() {
+    local input=$1
+    shift
+    printf '%s' "$input" | "$namer" "$@" >"$work/out" 2>"$work/err"
+    status=$?
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+}
+
+expect_status() { [ "$status" -eq "$1" ] || fail "$2: exit status $status, expected $1 (stderr: $err)"; }
+expect_line() { [ "$(sed -n "$1p" <<<"$out")" = "$2" ] || fail "$3: line $1 is '$(sed -n "$1p" <<<"$out")', expected '$2'"; }
+expect_contains() { [[ $out == *"$1"* ]] || fail "$2: output lacks '$1': $out"; }
+expect_refused() {
+    expect_status 2 "$1"
+    [ -z "$out" ] || fail "$1: printed a partial result: $out"
+    [[ $err == tavlo-name:* ]] || fail "$1: no error on standard error"
+}
+
+# Every line must be one JSON value, when a JSON reader is at hand.
+expect_json_lines() {
+    if command -v python3 >/dev/null; then
+        python3 -c 'import json, sys
+for line in sys.stdin:
+    json.loads(line)' <<<"$out" || fail "$1: output is not JSON lines: $out"
+    fi
+}
+
+# --- naming for people: C major in the first position --------------------
+run --instrument guitar --tuning standard x32010
+expect_status 0 "C major"
+expect_line 1 "C" "C major: selected name"
+expect_line 2 "C = C major = C E G" "C major: status line"
+
+# The workspace's instrument (a guitar in standard tuning) serves by default,
+# and frets above 9 are written apart.
+run x 3 5 5 5 3
+expect_status 0 "C major barre"
+expect_line 1 "C" "C major barre"
+run "x 10 12 12 11 10"
+expect_line 1 "Gm" "G minor at the tenth fret"
+
+# C, D and E fit no three-note chord: a loose match fills in the fifth.
+run --mode loose x3xx30
+expect_status 0 "loose C"
+expect_line 1 "Cadd9" "loose C"
+expect_contains "Missing intervals:  5" "loose C"
+
+# Nothing to name is no error.
+run xxxxxx
+expect_status 0 "silence"
+expect_line 1 "Cannot resolve chord name" "silence"
+
+# --- JSON for scripts ------------------------------------------------------
+run --json x32010
+expect_status 0 "json"
+expect_json_lines "json"
+[[ $out == '{"results":[{"name":"C","description":"C major","root":0,"chordIndex":'* ]] ||
+    fail "json: shape of the first result: $out"
+expect_contains '"selected":0,"status":"C = C major = C E G ","missing":"","noteNames":["","C","E","G","C","E"]}' "json"
+
+# --- batch: one JSON line per input line, bad lines reported in place ------
+run --json x32010
+single=$out
+run_stdin $'x32010\nx3201\r\n022000\n\nx 3 2 0 1 99\n' --batch
+expect_status 2 "batch"
+expect_json_lines "batch"
+[ "$(wc -l <<<"$out")" -eq 5 ] || fail "batch: expected 5 lines: $out"
+expect_line 1 "$single" "batch: a batch line equals --json"
+expect_line 2 '{"error":"expected 6 frets, one per string from the lowest, got 5"}' "batch: short line"
+[[ $(sed -n 3p <<<"$out") == '{"results":[{"name":"Em"'* ]] || fail "batch: line after an error: $out"
+expect_line 4 '{"error":"no frets given"}' "batch: empty line"
+expect_line 5 '{"error":"fret 99 on string 6 lies beyond the last fret (17)"}' "batch: fret beyond"
+
+run_stdin $'x32010\n022000\n' --batch
+expect_status 0 "clean batch"
+
+# --- bad input: status 2, nothing on standard output -----------------------
+run --instrument banjoo x32010
+expect_refused "unknown instrument"
+[[ $err == *'unknown instrument "banjoo"'* ]] || fail "unknown instrument: message: $err"
+run --instrument guitar --tuning nonesuch x32010
+expect_refused "unknown tuning"
+run x3201
+expect_refused "too few frets"
+run x3201x0x
+expect_refused "too many frets"
+run 18 x x x x x
+expect_refused "fret beyond the neck"
+run --capo 2 x32010
+expect_refused "fret below the capo"
+run --capo 13 x32010
+expect_refused "capo beyond 12"
+run --mode fuzzy x32010
+expect_refused "unknown mode"
+run --frobnicate x32010
+expect_refused "unknown option"
+run --tuning standard --notes "E A D G B E" x32010
+expect_refused "--tuning with --notes"
+run --data "$work/nowhere" x32010
+expect_refused "missing data files"
+[[ $err == *Tavlo.ini* ]] || fail "missing data files: the file is not named: $err"
+run_stdin $'x32010\n' --batch --data "$work/nowhere"
+expect_refused "batch without data files"
+
+run --help
+expect_status 0 "help"
+[[ $out == Usage:* ]] || fail "help: no usage"
+
+# --- --notes: strings of its own, and texts escaped as JSON --------------
+# A chord type named with a quote, described with a backslash, a control
+# character and a Windows-1252 letter, on three strings tuned C E G.
+mkdir -p "$work/data"
+printf '[Chords]\r\nq"\tback\\slash\001 caf\351\t1\t3\t5\t\t\t\r\n\r\n[Modes]\r\nion\tMajor\t1\t\t2\t\t3\t4\t\t5\t\t6\t\t7\r\n\r\n[End]\r\n' \
+    >"$work/data/Chords.dat"
+run --data "$work/data" --notes "C E G" --json 000
+expect_status 0 "escaping"
+expect_json_lines "escaping"
+expect_contains '{"name":"Cq\"","description":"C back\\slash\u0001 café","root":0,"chordIndex":0}' "escaping"
+run --data "$work/data" --notes "C,E,G" 24 24 24
+expect_status 0 "frets up to 24 without an instrument"
+run --data "$work/data" --notes "C E G" 25 24 24
+expect_refused "fret 25 without an instrument"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "all tavlo-name checks passed"
