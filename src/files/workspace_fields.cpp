@@ -1,0 +1,176 @@
+#include "files/workspace_fields.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace tavlo {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        if (lower(a[k]) != lower(b[k])) return false;
+    }
+    return true;
+}
+
+// Splits the text into fields. A quoted text runs to its closing quote (so it
+// may hold commas); whatever follows it up to the separator is ignored. A line
+// end after the last value does not start another field.
+std::vector<WorkspaceReader::Field> SplitFields(std::string_view text) {
+    std::vector<WorkspaceReader::Field> fields;
+    std::size_t pos = 0;
+    int line = 1;
+    while (pos < text.size()) {
+        WorkspaceReader::Field field;
+        field.line = line;
+        while (pos < text.size() && IsBlank(text[pos])) ++pos;
+        if (pos < text.size() && text[pos] == '"') {
+            std::size_t close = text.find('"', pos + 1);
+            if (close == std::string_view::npos) close = text.size();
+            field.text = text.substr(pos + 1, close - pos - 1);
+            field.quoted = true;
+            for (char c : field.text) line += c == '\n' ? 1 : 0;
+            pos = close < text.size() ? close + 1 : close;
+            while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;
+        } else {
+            std::size_t start = pos;
+            while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;
+            field.text = Trim(text.substr(start, pos - start));
+        }
+        fields.push_back(field);
+        if (pos >= text.size()) break;
+        if (text[pos] == ',') {
+            ++pos;
+            if (pos >= text.size()) fields.push_back({"", false, line});
+            continue;
+        }
+        if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
+        ++pos;
+        ++line;
+    }
+    return fields;
+}
+
+}  // namespace
+
+WorkspaceReader::WorkspaceReader(std::string_view text) : fields_(SplitFields(text)) {}
+
+void WorkspaceReader::Fail(int line, const std::string& what) {
+    if (!error_) error_ = "line " + std::to_string(line) + ": " + what;
+}
+
+const WorkspaceReader::Field* WorkspaceReader::Next(const char* expected) {
+    if (error_) return nullptr;
+    if (next_ >= fields_.size()) {
+        Fail(line_, std::string("expected ") + expected + ", found the end of the file");
+        return nullptr;
+    }
+    return &fields_[next_++];
+}
+
+// Numbers are read with "." as the decimal separator, never by the locale.
+std::optional<double> WorkspaceReader::Number(const Field& field, const char* expected) {
+    std::string_view text = field.text;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (field.quoted || text.empty() || end != text.data() + text.size() ||
+        ec == std::errc::invalid_argument) {
+        Fail(field.line, std::string("expected ") + expected + ", found \"" + field.text + "\"");
+        return std::nullopt;
+    }
+    if (ec == std::errc::result_out_of_range) {
+        Fail(field.line, "number out of range: " + field.text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Whole numbers may be written with a fraction; they are rounded as the
+// numbers of the library files are, halves to the even neighbour.
+void WorkspaceReader::WholeNumber(int& value, double low, double high) {
+    const Field* field = Next("a number");
+    if (!field) return;
+    std::optional<double> number = Number(*field, "a number");
+    if (!number) return;
+    double rounded = std::nearbyint(*number);
+    if (!(rounded >= low && rounded <= high)) {
+        Fail(field->line, "number out of range: " + field->text);
+        return;
+    }
+    value = static_cast<int>(rounded);
+}
+
+void WorkspaceReader::Integer(int& value) {
+    WholeNumber(value, -32768.0, 32767.0);
+}
+
+void WorkspaceReader::Long(int& value) {
+    WholeNumber(value, -2147483648.0, 2147483647.0);
+}
+
+void WorkspaceReader::Single(float& value) {
+    const Field* field = Next("a number");
+    if (!field) return;
+    std::optional<double> number = Number(*field, "a number");
+    if (!number) return;
+    if (std::isfinite(*number) && std::fabs(*number) > std::numeric_limits<float>::max()) {
+        Fail(field->line, "number out of range: " + field->text);
+        return;
+    }
+    value = static_cast<float>(*number);
+}
+
+void WorkspaceReader::Boolean(bool& value) {
+    const Field* field = Next("#TRUE# or #FALSE#");
+    if (!field) return;
+    if (!field->quoted && EqualIgnoringCase(field->text, "#TRUE#")) {
+        value = true;
+    } else if (!field->quoted && EqualIgnoringCase(field->text, "#FALSE#")) {
+        value = false;
+    } else if (std::optional<double> number = Number(*field, "#TRUE# or #FALSE#")) {
+        value = *number != 0.0;
+    }
+}
+
+void WorkspaceReader::Unused() {
+    Next("a value");
+}
+
+void WorkspaceWriter::Single(float value) {
+    std::array<char, 64> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::fixed);
+    Put(ec == std::errc() ? std::string(buffer.data(), end) : std::string("0"));
+}
+
+void WorkspaceWriter::Put(const std::string& value) {
+    if (lineStarted_) text_ += ',';
+    text_ += value;
+    lineStarted_ = true;
+}
+
+void WorkspaceWriter::EndLine() {
+    text_ += "\r\n";
+    lineStarted_ = false;
+}
+
+}  // namespace tavlo

@@ -1,0 +1,97 @@
+#include "files/workspace_text.h"
+
+#include <type_traits>
+
+#include "core/tavlo.h"
+#include "files/workspace_fields.h"
+
+namespace tavlo {
+
+namespace {
+
+constexpr int kUnusedLines = 17;
+constexpr int kStoredMessageCodes = 9;
+
+// The file's layout, written once for both directions: `io` is a
+// WorkspaceReader with a Tavlo to fill, or a WorkspaceWriter with a const one.
+template <class Io, class State>
+void TransferWorkspace(Io& io, State& t) {
+    io.Integer(t.instruments.CurrentInstrument);
+    io.EndLine();
+    io.Integer(t.instruments.CurrentCapo);
+    io.EndLine();
+    io.Integer(t.instruments.CurrentTuning);
+    io.EndLine();
+    io.Integer(t.tmpl.TemplateKey);
+    io.EndLine();
+    io.Integer(t.tmpl.Template.Root);
+    io.EndLine();
+    io.Integer(t.tmpl.Template.ChordIndex);
+    io.EndLine();
+    io.Integer(t.tmpl.TemplateModeIndex);
+    io.EndLine();
+
+    auto& w = t.windows;
+    auto& reserved = t.reserved;
+    auto window = [&io](auto& open, auto& left, auto& top) {
+        io.Boolean(open);
+        io.Single(left);
+        io.Single(top);
+        io.EndLine();
+    };
+    window(w.FingerboardWindowOpen, w.FingerboardLeft, w.FingerboardTop);   // line 8
+    window(reserved.line9Flag, reserved.line9First, reserved.line9Second);  // line 9
+    window(w.DiagramWindowOpen, w.DiagramLeft, w.DiagramTop);
+    window(w.KeyboardWindowOpen, w.KeyboardLeft, w.KeyboardTop);
+    window(w.NotationWindowOpen, w.NotationLeft, w.NotationTop);
+    io.Single(reserved.line13);
+    io.Single(w.ToolbarLeft);
+    io.Single(w.ToolbarTop);
+    io.Single(w.ToolbarWidth);
+    io.Single(w.ToolbarHeight);
+    io.EndLine();
+
+    auto& d = t.diagram;
+    for (auto* flag : {&d.DiagramTuningFlag, &d.DiagramPlayedNotesFlag, &d.DiagramCapoPositionFlag,
+                       &d.DiagramChordPositionFlag, &d.DiagramRange, &t.tmpl.TemplateMode,
+                       &t.scan.BassMode, &t.scan.ScanMatchMode}) {
+        io.Integer(*flag);  // lines 14..21
+        io.EndLine();
+    }
+    for (auto* flag : {&t.scan.EnharmonicEquivalents, &t.tmpl.NoModeFlag, &reserved.line24Flag}) {
+        io.Boolean(*flag);  // lines 22..24
+        io.EndLine();
+    }
+    io.Integer(t.midi.PatchIndex);
+    io.EndLine();
+    io.Long(t.midi.ArpeggioValue);
+    io.EndLine();
+    io.Boolean(t.midi.MidiSoundStringFlag);
+    io.EndLine();
+    io.Boolean(t.midi.MidiSoundChordFlag);
+    io.EndLine();
+    for (int k = 0; k < kUnusedLines; ++k) {
+        io.Unused();  // lines 29..45
+        io.EndLine();
+    }
+    for (int code = 1; code <= kStoredMessageCodes; ++code) {
+        io.Boolean(t.messages.MessageShowFlags[static_cast<std::size_t>(code)]);  // 46..54
+        io.EndLine();
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> ParseWorkspaceText(std::string_view text, Tavlo& tavlo) {
+    WorkspaceReader reader(text);
+    TransferWorkspace(reader, tavlo);
+    return reader.Error();
+}
+
+std::string FormatWorkspaceText(const Tavlo& tavlo) {
+    WorkspaceWriter writer;
+    TransferWorkspace(writer, tavlo);
+    return writer.Text();
+}
+
+}  // namespace tavlo
