@@ -1,0 +1,44 @@
+// Tavlo, the windowed program: names the chords fingered on a fretted instrument.
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QLocale>
+
+#include "core/tavlo.h"
+#include "ui/artwork.h"
+#include "ui/tavlo_frame.h"
+
+namespace {
+
+// The executable's last change, in the user's own short date and a time with seconds.
+std::string ExecutableDate() {
+    QFileInfo exe(QCoreApplication::applicationFilePath());
+    if (!exe.exists()) return "unknown";
+    QDateTime changed = exe.lastModified();
+    QLocale locale = QLocale::system();
+    return (locale.toString(changed.date(), QLocale::ShortFormat) + " " +
+            locale.toString(changed.time(), "h:mm:ss"))
+        .toStdString();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tavlo");
+    QApplication::setWindowIcon(tavlo::TavloIcon());
+    QApplication::setFont(QFont("Arial", 8));
+    // The program ends when the user agrees at the save question, not when a window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    tavlo::Tavlo tavlo;
+    tavlo::TavloFrame frame(tavlo);
+    tavlo::StartupInfo info{QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                            ExecutableDate()};
+    if (!frame.Start(info)) return frame.ExitStatus().value_or(tavlo::kExitDataFileFailed);
+    int status = QApplication::exec();
+    return frame.ExitStatus().value_or(status);
+}

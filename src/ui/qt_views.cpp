@@ -1,0 +1,36 @@
+#include "ui/qt_views.h"
+
+#include <QGuiApplication>
+
+#include "ui/toolbar.h"
+
+namespace tavlo {
+
+void QtViews::ShowInstrumentList() {
+    if (toolbar_ != nullptr) toolbar_->ShowInstrumentList();
+}
+
+void QtViews::ShowTuningList() {
+    if (toolbar_ != nullptr) toolbar_->ShowTuningList();
+}
+
+void QtViews::ShowCapoList() {
+    if (toolbar_ != nullptr) toolbar_->ShowCapoList();
+}
+
+void QtViews::ShowInstrumentMIDIPatch() {
+    if (toolbar_ != nullptr) toolbar_->ShowInstrumentMIDIPatch();
+}
+
+// Qt stacks override pointers; the core only switches between two states.
+void QtViews::SetBusyPointer(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+}  // namespace tavlo

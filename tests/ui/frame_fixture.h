@@ -1,0 +1,62 @@
+#pragma once
+// The windowed program started on a temporary program folder with the
+// delivered data, answering its questions from a script.
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/tavlo.h"
+#include "support/app_dir.h"
+#include "ui/tavlo_frame.h"
+
+namespace tavlo::test {
+
+inline void CopyDelivered(const TempAppDir& dir, const std::string& name) {
+    std::filesystem::copy_file(std::filesystem::path(TAVLO_DELIVERED_DATA_DIR) / name,
+                               dir.file(name), std::filesystem::copy_options::overwrite_existing);
+}
+
+struct FrameFixture {
+    TavloFixture f;
+    std::unique_ptr<TavloFrame> frame;
+
+    explicit FrameFixture(bool withLog = true) {
+        for (const char* name : {"Tavlo.ini", "Chords.dat", "Instrums.dat"})
+            CopyDelivered(f.dir, name);
+        if (withLog) f.dir.Write("Tavlo.Log", "");
+        frame = std::make_unique<TavloFrame>(f.tavlo, &f.prompts);
+    }
+    bool Start() { return frame->Start({f.dir.path(), "now"}); }
+    Toolbar& Main() { return *frame->MainWindow(); }
+
+    // Log lines that start with the given text.
+    std::vector<std::string> LogLinesStartingWith(const std::string& start) const {
+        std::vector<std::string> found;
+        for (const std::string& line : f.LogLines()) {
+            if (line.rfind(start, 0) == 0) found.push_back(line);
+        }
+        return found;
+    }
+};
+
+// Runs `act` on the modal window once it shows; for dialogs that run their own loop.
+inline void WhenModalShows(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start();
+}
+
+}  // namespace tavlo::test
