@@ -1,5 +1,6 @@
 #include "files/workspace_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -31,47 +32,48 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Splits the text into fields. A quoted text runs to its closing quote (so it
-// may hold commas); whatever follows it up to the separator is ignored. A line
-// end after the last value does not start another field.
-std::vector<WorkspaceReader::Field> SplitFields(std::string_view text) {
-    std::vector<WorkspaceReader::Field> fields;
-    std::size_t pos = 0;
-    int line = 1;
-    while (pos < text.size()) {
-        WorkspaceReader::Field field;
-        field.line = line;
-        while (pos < text.size() && IsBlank(text[pos])) ++pos;
-        if (pos < text.size() && text[pos] == '"') {
-            std::size_t close = text.find('"', pos + 1);
-            if (close == std::string_view::npos) close = text.size();
-            field.text = text.substr(pos + 1, close - pos - 1);
-            field.quoted = true;
-            for (char c : field.text) line += c == '\n' ? 1 : 0;
-            pos = close < text.size() ? close + 1 : close;
-            while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;
-        } else {
-            std::size_t start = pos;
-            while (pos < text.size() && text[pos] != ',' && !IsLineEnd(text[pos])) ++pos;
-            field.text = Trim(text.substr(start, pos - start));
-        }
-        fields.push_back(field);
-        if (pos >= text.size()) break;
-        if (text[pos] == ',') {
-            ++pos;
-            if (pos >= text.size()) fields.push_back({"", false, line});
-            continue;
-        }
-        if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
-        ++pos;
-        ++line;
-    }
-    return fields;
-}
-
 }  // namespace
 
-WorkspaceReader::WorkspaceReader(std::string_view text) : fields_(SplitFields(text)) {}
+WorkspaceReader::WorkspaceReader(std::string_view text) : text_(text) {}
+
+// A quoted text runs to its closing quote (so it may hold commas); whatever
+// follows it up to the separator is ignored. A line end after the last value
+// starts no further field, a comma does.
+std::optional<WorkspaceReader::Field> WorkspaceReader::ReadField() {
+    Field field;
+    field.line = fileLine_;
+    if (pos_ >= text_.size()) {
+        if (!fieldAfterComma_) return std::nullopt;
+        fieldAfterComma_ = false;
+        return field;
+    }
+    auto atSeparator = [this] {
+        return pos_ >= text_.size() || text_[pos_] == ',' || IsLineEnd(text_[pos_]);
+    };
+    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '"') {
+        std::size_t close = std::min(text_.find('"', pos_ + 1), text_.size());
+        field.text = text_.substr(pos_ + 1, close - pos_ - 1);
+        field.quoted = true;
+        fileLine_ += static_cast<int>(std::count(field.text.begin(), field.text.end(), '\n'));
+        pos_ = std::min(close + 1, text_.size());
+        while (!atSeparator()) ++pos_;
+    } else {
+        std::size_t start = pos_;
+        while (!atSeparator()) ++pos_;
+        field.text = Trim(text_.substr(start, pos_ - start));
+    }
+    fieldAfterComma_ = false;
+    if (pos_ < text_.size() && text_[pos_] == ',') {
+        ++pos_;
+        fieldAfterComma_ = true;
+    } else if (pos_ < text_.size()) {
+        if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
+        ++pos_;
+        ++fileLine_;
+    }
+    return field;
+}
 
 void WorkspaceReader::Fail(int line, const std::string& what) {
     if (!error_) error_ = "line " + std::to_string(line) + ": " + what;
@@ -79,11 +81,13 @@ void WorkspaceReader::Fail(int line, const std::string& what) {
 
 const WorkspaceReader::Field* WorkspaceReader::Next(const char* expected) {
     if (error_) return nullptr;
-    if (next_ >= fields_.size()) {
+    std::optional<Field> field = ReadField();
+    if (!field) {
         Fail(line_, std::string("expected ") + expected + ", found the end of the file");
         return nullptr;
     }
-    return &fields_[next_++];
+    current_ = std::move(*field);
+    return &current_;
 }
 
 // Numbers are read with "." as the decimal separator, never by the locale.

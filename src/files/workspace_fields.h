@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tavlo {
 
@@ -15,6 +14,7 @@ namespace tavlo {
 // failure every further call does nothing and Error() describes it.
 class WorkspaceReader {
   public:
+    // The text must outlive the reader.
     explicit WorkspaceReader(std::string_view text);
 
     void Integer(int& value);  // 16 bits
@@ -26,20 +26,24 @@ class WorkspaceReader {
 
     const std::optional<std::string>& Error() const { return error_; }
 
+  private:
     struct Field {
         std::string text;  // blanks around it removed, quotes too
         bool quoted = false;
         int line = 0;
     };
 
-  private:
+    std::optional<Field> ReadField();
     const Field* Next(const char* expected);
     std::optional<double> Number(const Field& field, const char* expected);
     void WholeNumber(int& value, double low, double high);
     void Fail(int line, const std::string& what);
 
-    std::vector<Field> fields_;
-    std::size_t next_ = 0;
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int fileLine_ = 1;  // the line in the text at pos_
+    bool fieldAfterComma_ = false;
+    Field current_;
     int line_ = 1;  // the line the next value belongs on
     std::optional<std::string> error_;
 };

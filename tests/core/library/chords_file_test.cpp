@@ -146,6 +146,13 @@ TEST_F(ChordsFileTest, BadContentIsNamedWithItsLine) {
     }
 }
 
+TEST_F(ChordsFileTest, BinaryGarbageIsRefused) {
+    const std::string garbage = test::BinaryGarbage(100000);
+    ChordLibrary lib;
+    EXPECT_TRUE(ParseChordsText(garbage, lib));
+    EXPECT_TRUE(ParseChordsText("[Chords]\r\n" + garbage, lib));
+}
+
 TEST_F(ChordsFileTest, FailureShowsMessageFiveAndReportsFalse) {
     EXPECT_FALSE(ChordsFile(tavlo, 1));
     ASSERT_EQ(f.prompts.dialogs.size(), 1u);

@@ -31,4 +31,15 @@ inline std::string WithLfLineEnds(std::string text) {
     return out;
 }
 
+// Bytes of every value, the same on every run.
+inline std::string BinaryGarbage(std::size_t size) {
+    std::string bytes;
+    unsigned seed = 12345;
+    for (std::size_t k = 0; k < size; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        bytes += static_cast<char>(seed >> 16);
+    }
+    return bytes;
+}
+
 }  // namespace tavlo::test

@@ -193,12 +193,7 @@ TEST_F(InstrumentsFileTest, BadContentIsNamedWithItsLine) {
 }
 
 TEST_F(InstrumentsFileTest, BinaryGarbageIsRefused) {
-    std::string garbage;
-    unsigned seed = 12345;
-    for (int k = 0; k < 100000; ++k) {
-        seed = seed * 1103515245u + 12345u;
-        garbage += static_cast<char>(seed >> 16);
-    }
+    const std::string garbage = test::BinaryGarbage(100000);
     InstrumentLibrary lib;
     EXPECT_TRUE(ParseInstrumentsText(garbage, lib));
     EXPECT_TRUE(ParseInstrumentsText("[Instruments]\r\n" + garbage, lib));

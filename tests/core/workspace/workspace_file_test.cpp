@@ -184,6 +184,14 @@ TEST_F(WorkspaceFileTest, BadValuesAreNamedWithTheirLine) {
     }
 }
 
+TEST_F(WorkspaceFileTest, GarbageIsRefused) {
+    for (const std::string& text :
+         {test::BinaryGarbage(100000), std::string(1000000, ','), std::string(100000, '"')}) {
+        Tavlo fresh;
+        EXPECT_TRUE(ParseWorkspaceText(text, fresh));
+    }
+}
+
 TEST_F(WorkspaceFileTest, WholeNumbersTakeTheirFullRange) {
     Tavlo fresh;
     ASSERT_FALSE(ParseWorkspaceText(GoldenWith(26, "40000"), fresh));
