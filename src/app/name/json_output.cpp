@@ -60,25 +60,34 @@ void AppendEscaped(std::string& out, char c) {
     }
 }
 
-std::string Field(std::string_view key, std::string_view jsonValue) {
-    return JsonString(key) + ":" + std::string(jsonValue);
+// Appends "key":value, with a comma before every field but the first. (Built
+// by appending: GCC 12 warns wrongly about "literal" + std::string.)
+void AppendField(std::string& out, std::string_view key, std::string_view jsonValue) {
+    if (out.size() > 1) out += ',';
+    out += JsonString(key);
+    out += ':';
+    out += jsonValue;
 }
 
 std::string ChordJson(const NamedChord& chord) {
-    return "{" + Field("name", JsonString(chord.name)) + "," +
-           Field("description", JsonString(chord.description)) + "," +
-           Field("root", std::to_string(chord.root)) + "," +
-           Field("chordIndex", std::to_string(chord.chordIndex)) + "}";
+    std::string out = "{";
+    AppendField(out, "name", JsonString(chord.name));
+    AppendField(out, "description", JsonString(chord.description));
+    AppendField(out, "root", std::to_string(chord.root));
+    AppendField(out, "chordIndex", std::to_string(chord.chordIndex));
+    out += '}';
+    return out;
 }
 
 template <typename Items, typename ToJson>
 std::string JsonArray(const Items& items, ToJson toJson) {
     std::string out = "[";
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out += ",";
+        if (i > 0) out += ',';
         out += toJson(items[i]);
     }
-    return out + "]";
+    out += ']';
+    return out;
 }
 
 }  // namespace
@@ -97,21 +106,28 @@ std::string JsonString(std::string_view text) {
             pos += length;
         }
     }
-    return out + "\"";
+    out += '"';
+    return out;
 }
 
 std::string ResultJson(const NamingResult& result) {
-    return "{" + Field("results", JsonArray(result.results, ChordJson)) + "," +
-           Field("selected", std::to_string(result.selected)) + "," +
-           Field("status", JsonString(result.status)) + "," +
-           Field("missing", JsonString(result.missing)) + "," +
-           Field("noteNames", JsonArray(result.noteNames,
-                                        [](const std::string& name) { return JsonString(name); })) +
-           "}";
+    std::string out = "{";
+    AppendField(out, "results", JsonArray(result.results, ChordJson));
+    AppendField(out, "selected", std::to_string(result.selected));
+    AppendField(out, "status", JsonString(result.status));
+    AppendField(out, "missing", JsonString(result.missing));
+    AppendField(out, "noteNames", JsonArray(result.noteNames, [](const std::string& name) {
+                    return JsonString(name);
+                }));
+    out += '}';
+    return out;
 }
 
 std::string ErrorJson(std::string_view error) {
-    return "{" + Field("error", JsonString(error)) + "}";
+    std::string out = "{";
+    AppendField(out, "error", JsonString(error));
+    out += '}';
+    return out;
 }
 
 }  // namespace tavlo::name
