@@ -1,13 +1,19 @@
 #include "analysis/chord_scan.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "analysis/chord_template.h"
 #include "analysis/chord_tone_names.h"
 #include "analysis/current_strings.h"
 #include "analysis/pitch_set.h"
+#include "analysis/root_finder.h"
 #include "core/log.h"
 #include "core/number_text.h"
 #include "core/tavlo.h"
@@ -25,26 +31,75 @@ constexpr int kExact = 0;
 
 struct Candidate {
     int chordIndex;
-    PitchMask mask;
+    PitchMask roots;  // bit o: fits on the root o semitones above the bass
 };
 
-// The chord types of one size, in library order, as the scan walks them:
-// from the first type of at least that size up to the first larger one.
-int CollectCandidates(const ChordLibrary& library, int chordCount, int size,
-                      std::array<Candidate, kMaxChords>& candidates) {
-    int count = 0;
-    for (int k = 0; k < chordCount; ++k) {
-        const ChordRecord& type = library.Chords[static_cast<std::size_t>(k)];
-        if (type.IntervalCount < size) continue;
-        if (type.IntervalCount > size) break;  // the library is sorted by size
-        candidates[static_cast<std::size_t>(count++)] = {k, ChordTypeMask(type)};
+// The chord types of one size that fit on some root, in library order. The
+// walk goes on from where the last size stopped: the library is sorted by
+// size, so the first type of the next size is the one that ended this size.
+class CandidateWalk {
+  public:
+    CandidateWalk(const ChordLibrary& library, const RootFinder& finder)
+        : library_(library),
+          finder_(finder),
+          chordCount_(std::clamp(library.ChordCount, 0, kMaxChords)) {}
+
+    // Returns the roots on which any type fits.
+    PitchMask Collect(int size, std::array<Candidate, kMaxChords>& candidates, int& count) {
+        count = 0;
+        unsigned anyRoot = 0;
+        for (; next_ < chordCount_; ++next_) {
+            const ChordRecord& type = library_.Chords[static_cast<std::size_t>(next_)];
+            if (type.IntervalCount < size) continue;
+            if (type.IntervalCount > size) break;
+            auto roots = static_cast<PitchMask>(finder_.RootsAboveBass(ChordTypeMask(type)));
+            if (roots == 0) continue;
+            candidates[static_cast<std::size_t>(count++)] = {next_, roots};
+            anyRoot |= roots;
+        }
+        return static_cast<PitchMask>(anyRoot);
     }
-    return count;
+
+  private:
+    const ChordLibrary& library_;
+    const RootFinder& finder_;
+    int chordCount_;
+    int next_ = 0;
+};
+
+// Pitch class of a chord note from its semitones above the root (up to two
+// octaves and a little) plus the root, without a division per note.
+int NotePitchClass(int semitones, int root) {
+    static constexpr auto kReduced = [] {
+        std::array<int, 48> table{};
+        for (std::size_t k = 0; k < table.size(); ++k) table[k] = static_cast<int>(k % 12);
+        return table;
+    }();
+    const int pitch = semitones + root;
+    return pitch < static_cast<int>(kReduced.size()) ? kReduced[static_cast<std::size_t>(pitch)]
+                                                     : pitch % 12;
 }
 
-bool Fits(int matchMode, PitchMask chordType, PitchMask intervalSet) {
-    if (matchMode == kExact) return chordType == intervalSet;
-    return (intervalSet & ~chordType) == 0;  // every fingered note is a chord note
+// out = prefix + text, into the string's present buffer. The prefix is a
+// root name, perhaps with a blank: a few letters, set one by one.
+void AssignPrefixed(std::string& out, std::string_view prefix, const std::string& text) {
+    const std::size_t size = prefix.size() + text.size();
+    if (out.size() != size) out.resize(size);
+    char* at = out.data();
+    for (char letter : prefix) *at++ = letter;
+    std::memcpy(at, text.data(), text.size());
+}
+
+// "C ", "C# " ... : the start of every description on that root.
+std::string_view RootAndBlank(int root) {
+    static const std::array<std::string, 12> texts = [] {
+        std::array<std::string, 12> table;
+        for (std::size_t p = 0; p < table.size(); ++p) {
+            table[p] = PitchClassName(static_cast<int>(p)) + " ";
+        }
+        return table;
+    }();
+    return texts[static_cast<std::size_t>(root)];
 }
 
 void AppendResult(Tavlo& tavlo, int chordIndex, int root, const std::string& rootName, int bass) {
@@ -55,19 +110,18 @@ void AppendResult(Tavlo& tavlo, int chordIndex, int root, const std::string& roo
     entry.Root = root;
     int bassSlot = -1;
     for (std::size_t j = 0; j < kSlots; ++j) {
-        entry.Semitones[j] = type.Semitones[j] >= 0 ? (type.Semitones[j] + root) % 12 : -1;
-        entry.Intervals[j] = type.Intervals[j];
+        entry.Semitones[j] = type.Semitones[j] >= 0 ? NotePitchClass(type.Semitones[j], root) : -1;
         // The last slot on the bass decides its spelling (a "5" and a "12"
         // both sound the fifth; the later, compound one names it).
         if (entry.Semitones[j] == bass) bassSlot = static_cast<int>(j);
     }
-    entry.Name.assign(rootName).append(type.Name);
+    AssignPrefixed(entry.Name, rootName, type.Name);
     if (bassSlot >= 0 && bass != root && scan.BassMode != 1) {
         const std::string& bassName = ChordToneName(
-            entry.Intervals[static_cast<std::size_t>(bassSlot)], root, scan.EnharmonicEquivalents);
+            type.Intervals[static_cast<std::size_t>(bassSlot)], root, scan.EnharmonicEquivalents);
         entry.Name.append(" (").append(bassName).append(")");
     }
-    entry.Description.assign(rootName).append(" ").append(type.Description);
+    AssignPrefixed(entry.Description, RootAndBlank(root), type.Description);
     ++scan.ScanResultCount;
 }
 
@@ -76,31 +130,25 @@ void AppendResult(Tavlo& tavlo, int chordIndex, int root, const std::string& roo
 // library order. The list holds 101 entries; a scan that finds more keeps the
 // first ones.
 void FillResults(Tavlo& tavlo, const FingeredNotes& notes) {
-    const ChordLibrary& library = tavlo.chords;
-    const int chordCount = std::clamp(library.ChordCount, 0, kMaxChords);
     const int matchMode = tavlo.scan.ScanMatchMode;
+    const RootFinder finder(notes, matchMode == kExact, matchMode == kBassAsRoot);
+    CandidateWalk walk(tavlo.chords, finder);
     std::array<Candidate, kMaxChords> candidates;
-    std::string rootName;
-    bool found = false;
     for (int size = notes.distinct; size <= kLargestChord; ++size) {
-        if (found && matchMode != kVeryLoose) return;
+        if (tavlo.scan.ScanResultCount > 0 && matchMode != kVeryLoose) return;
         // Two notes are an interval, not an incomplete chord.
         if (notes.distinct < 3 && size > notes.distinct) return;
-        int candidateCount = CollectCandidates(library, chordCount, size, candidates);
-        int roots = matchMode == kBassAsRoot ? 1 : 12;
-        for (int r = 0; r < roots; ++r) {
-            int root = (notes.bass + r) % 12;
-            PitchMask intervalSet = RotateToRoot(notes.pitchClasses, root);
-            bool rootNamed = false;
-            for (int c = 0; c < candidateCount; ++c) {
+        int count = 0;
+        unsigned roots = walk.Collect(size, candidates, count);
+        while (roots != 0) {
+            const int offset = std::countr_zero(roots);
+            roots &= roots - 1;
+            const int root = (notes.bass + offset) % 12;
+            const std::string& rootName = PitchClassName(root);
+            for (int c = 0; c < count; ++c) {
                 const Candidate& candidate = candidates[static_cast<std::size_t>(c)];
-                if (!Fits(matchMode, candidate.mask, intervalSet)) continue;
-                if (!rootNamed) {
-                    rootName = LookupNoteName(root);
-                    rootNamed = true;
-                }
+                if ((candidate.roots >> offset & 1u) == 0) continue;
                 AppendResult(tavlo, candidate.chordIndex, root, rootName, notes.bass);
-                found = true;
                 if (tavlo.scan.ScanResultCount == kMaxScanResults) return;
             }
         }
@@ -127,15 +175,18 @@ void BuildSelectedChord(Tavlo& tavlo) {
         return;
     }
     const ChordRecord& entry = scan.ScanResults[static_cast<std::size_t>(scan.SelectedScanResult)];
+    // Result entries name their chord type by index; its interval names are
+    // read there rather than copied into every entry of every scan.
+    const ChordRecord& type = tavlo.chords.Chords[static_cast<std::size_t>(entry.ChordIndex)];
     chord.Root = entry.Root;
     chord.ChordIndex = entry.ChordIndex;
     chord.Name = entry.Name;
     chord.Description = entry.Description;
     for (std::size_t j = 0; j < kSlots; ++j) {
         chord.Semitones[j] = entry.Semitones[j];
-        chord.Intervals[j] = entry.Intervals[j];
+        chord.Intervals[j] = type.Intervals[j];
         chord.NoteNames[j] =
-            ChordToneName(entry.Intervals[j], entry.Root, scan.EnharmonicEquivalents);
+            ChordToneName(type.Intervals[j], entry.Root, scan.EnharmonicEquivalents);
     }
 }
 
@@ -177,11 +228,7 @@ void NameFingeredStrings(Tavlo& tavlo) {
         } else if (templateOn) {
             name = SlotNameFor(tavlo.tmpl.Template, pitchClass);
         }
-        if (name != nullptr) {
-            fingering.NoteName[slot] = *name;
-        } else {
-            fingering.NoteName[slot] = LookupNoteName(pitchClass);
-        }
+        fingering.NoteName[slot] = name != nullptr ? *name : PitchClassName(pitchClass);
     }
 }
 

@@ -4,34 +4,22 @@
 #include <cstddef>
 
 #include "theory/note_names.h"
+#include "theory/pitch_names.h"
 
 namespace tavlo {
 
 namespace {
 
-struct SimpleInterval {
-    int accidentals;  // -2 = "bb", -1 = "b", 0, 1 = "#"
-    int degree;       // 1..7
-};
-
-// The simple intervals in the note table's order.
-constexpr std::array<SimpleInterval, 16> kSimpleIntervals = {{
-    {0, 1},   // 1
-    {-1, 2},  // b2
-    {0, 2},   // 2
-    {1, 2},   // #2
-    {-1, 3},  // b3
-    {0, 3},   // 3
-    {0, 4},   // 4
-    {1, 4},   // #4
-    {-1, 5},  // b5
-    {0, 5},   // 5
-    {1, 5},   // #5
-    {-1, 6},  // b6
-    {0, 6},   // 6
-    {-2, 7},  // bb7
-    {-1, 7},  // b7
-    {0, 7},   // 7
+// Row of the note table for each spelling of a simple interval, by its
+// accidentals ("bb", "b", none, "#") and its degree 1..7; -1 where no
+// interval of that spelling exists (a "b4", a "#3").
+constexpr int kNoRow = -1;
+constexpr std::array<std::array<int, 8>, 4> kRowBySpelling = {{
+    //   -   1       2       3       4       5       6       7
+    {kNoRow, kNoRow, kNoRow, kNoRow, kNoRow, kNoRow, kNoRow, 13},  // bb7
+    {kNoRow, kNoRow, 1, 4, kNoRow, 8, 11, 14},                     // b2 b3 b5 b6 b7
+    {kNoRow, 0, 2, 5, 6, 9, 12, 15},                               // 1 2 3 4 5 6 7
+    {kNoRow, kNoRow, 3, kNoRow, 7, 10, kNoRow, kNoRow},            // #2 #4 #5
 }};
 
 // Column of the note table for each pitch class: the sharp spellings among
@@ -41,52 +29,49 @@ constexpr std::array<std::size_t, 12> kSharpColumn = {0, 1, 3, 4, 6, 7, 8, 10, 1
 const std::string kEmpty;
 const std::string kUnknown = "?";
 
-// Reads "1".."14" without sign or leading zero; 0 for anything else.
-int ReadDegree(std::string_view digits) {
-    if (digits.empty() || digits.size() > 2 || digits[0] == '0') return 0;
-    int degree = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return 0;
-        degree = degree * 10 + (c - '0');
-    }
-    return degree;
-}
-
 }  // namespace
 
+const std::string& PitchClassName(int pitchClass) {
+    static const std::array<std::string, 12> names = [] {
+        std::array<std::string, 12> table;
+        for (std::size_t p = 0; p < table.size(); ++p)
+            table[p] = LookupNoteName(static_cast<int>(p));
+        return table;
+    }();
+    return names[static_cast<std::size_t>(pitchClass)];
+}
+
 int SimpleIntervalIndex(std::string_view intervalName) {
+    const std::size_t size = intervalName.size();
     std::size_t i = 0;
     int flats = 0;
     int sharps = 0;
-    while (i < intervalName.size() && (intervalName[i] == 'b' || intervalName[i] == 'B')) {
-        ++flats;
-        ++i;
+    for (; i < size && (intervalName[i] == 'b' || intervalName[i] == 'B'); ++i) ++flats;
+    for (; i < size && intervalName[i] == '#'; ++i) ++sharps;
+    if ((flats > 0 && sharps > 0) || flats > 2 || sharps > 1) return kNoRow;
+    // The degree: "1" to "14" written plainly, nothing after it.
+    auto digit = [&](std::size_t at) { return at < size ? intervalName[at] - '0' : -1; };
+    int degree = digit(i);
+    if (degree < 1 || degree > 9) return kNoRow;
+    if (i + 1 < size) {
+        int units = digit(i + 1);
+        if (units < 0 || units > 9 || i + 2 != size) return kNoRow;
+        degree = degree * 10 + units;
     }
-    while (i < intervalName.size() && intervalName[i] == '#') {
-        ++sharps;
-        ++i;
-    }
-    if (flats > 0 && sharps > 0) return -1;
-    int degree = ReadDegree(intervalName.substr(i));
     // 9..14 are the second octave of 2..7; 8 and the unison have no other name.
     if (degree >= 9 && degree <= 14) degree -= 7;
-    if (degree < 1 || degree > 7) return -1;
-    int accidentals = sharps - flats;
-    for (std::size_t k = 0; k < kSimpleIntervals.size(); ++k) {
-        if (kSimpleIntervals[k].degree == degree &&
-            kSimpleIntervals[k].accidentals == accidentals) {
-            return static_cast<int>(k);
-        }
-    }
-    return -1;
+    if (degree > 7) return kNoRow;
+    return kRowBySpelling[static_cast<std::size_t>(2 + sharps - flats)]
+                         [static_cast<std::size_t>(degree)];
 }
 
 const std::string& ChordToneName(std::string_view intervalName, int root, bool enharmonic) {
     if (intervalName.empty()) return kEmpty;
-    int row = SimpleIntervalIndex(intervalName);
+    const int row = SimpleIntervalIndex(intervalName);
     if (row < 0 || root < 0 || root > 11) return kUnknown;
-    std::size_t tableRow = row == 0 ? 0 : static_cast<std::size_t>(2 * row - (enharmonic ? 0 : 1));
-    return NoteLookupTable()[tableRow][kSharpColumn[static_cast<std::size_t>(root)]];
+    static const auto& table = NoteLookupTable();
+    const auto tableRow = static_cast<std::size_t>(row == 0 ? 0 : 2 * row - (enharmonic ? 0 : 1));
+    return table[tableRow][kSharpColumn[static_cast<std::size_t>(root)]];
 }
 
 }  // namespace tavlo

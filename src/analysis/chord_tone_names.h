@@ -9,6 +9,9 @@
 
 namespace tavlo {
 
+// LookupNoteName of a pitch class 0..11, without building a new string.
+const std::string& PitchClassName(int pitchClass);
+
 // Row of the simple interval in the note table's order (0 = "1", 1 = "b2",
 // ... 15 = "7"), compound names as their simple ones; -1 for any name
 // LookupIntervalNote answers with "?" (or "" for the empty name).

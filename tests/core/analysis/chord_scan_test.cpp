@@ -121,7 +121,9 @@ TEST_F(ScanTest, ResultEntryCarriesTypeRootAndChordNotes) {
     EXPECT_EQ(entry.Description, "C major");
     EXPECT_EQ((std::vector<int>(entry.Semitones.begin(), entry.Semitones.begin() + 6)),
               (std::vector<int>{0, 4, 7, -1, -1, -1}));
-    EXPECT_EQ(entry.Intervals[1], "3");
+    // Interval names are the chord type's; the selected chord carries them.
+    EXPECT_EQ(tavlo.scan.SelectedChord.Intervals[1], "3");
+    EXPECT_EQ(tavlo.scan.SelectedChord.NoteNames[1], "E");
 }
 
 TEST_F(ScanTest, DescriptionIsRootBlankTypeDescription) {
