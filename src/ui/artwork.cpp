@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/tavlo.h"
+
 namespace tavlo {
 
 namespace {
@@ -142,6 +144,12 @@ void PaintPanel(QPainter& p) {
     p.fillRect(QRectF(0, kBoardBottom, kCanvasWidth, kCanvasHeight - kBoardBottom), paper);
     p.fillRect(QRectF(0, kBoardBottom, kCanvasWidth, 3), kBrass);
     p.fillRect(QRectF(0, kBoardBottom + 3, kCanvasWidth, 1), QColor(0x7a, 0x55, 0x1f));
+    QFont version("Arial");
+    version.setPixelSize(11);
+    p.setFont(version);
+    p.setPen(kInk);
+    p.drawText(QRectF(300, kBoardBottom + 8, 164, 16), Qt::AlignRight | Qt::AlignVCenter,
+               "Version " + QString(kProgramVersion).mid(1));
 }
 
 // One octave of piano keys from C with the chord's C, E and G marked.
@@ -195,6 +203,15 @@ QPixmap IconPixmap(int size, bool question) {
     p.setPen(Qt::NoPen);
     p.setBrush(wood);
     p.drawRoundedRect(QRectF(2, 2, 60, 60), 11, 11);
+    if (question) {
+        QFont font("Liberation Serif");
+        font.setPixelSize(50);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(kAmber);
+        p.drawText(QRectF(2, 2, 60, 60), Qt::AlignCenter, "?");
+        return pixmap;
+    }
     const double left = 14, top = 14, gap = 9, fretGap = 12;
     p.setPen(QPen(kIvory, size < 24 ? 3 : 2));
     for (int s = 0; s < 5; s += size < 24 ? 2 : 1)
@@ -202,15 +219,6 @@ QPixmap IconPixmap(int size, bool question) {
     p.fillRect(QRectF(left - 1, top - 4, 4 * gap + 2, 5), kIvory);
     for (int f = 1; f <= 3; ++f)
         p.drawLine(QPointF(left, top + f * fretGap), QPointF(left + 4 * gap, top + f * fretGap));
-    if (question) {
-        QFont font("Arial");
-        font.setPixelSize(44);
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(kAmber);
-        p.drawText(QRectF(2, 4, 60, 60), Qt::AlignCenter, "?");
-        return pixmap;
-    }
     p.setPen(Qt::NoPen);
     p.setBrush(kAmber);
     for (QPointF dot :

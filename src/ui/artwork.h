@@ -16,7 +16,7 @@ void PaintSplashArt(QPainter& painter, const QRect& area);
 // The program's icon: a chord chart on rosewood.
 QIcon TavloIcon();
 
-// The help window's icon: the program's icon with a question mark.
+// The help window's icon: a question mark on rosewood.
 QIcon HelpIcon();
 
 }  // namespace tavlo

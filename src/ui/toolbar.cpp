@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "core/startup.h"
 #include "core/tavlo.h"
@@ -152,6 +153,14 @@ void Toolbar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         host_.MainWindowMinimised(windowState().testFlag(Qt::WindowMinimized));
     }
+}
+
+// The line under the menu bar spans the window also when it is docked across a wide screen.
+void Toolbar::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    QRect line = TwipsRect(-795, 0, 20000, 30);
+    line.setWidth(std::max(line.width(), width() - line.left()));
+    frame1_->setGeometry(line);
 }
 
 bool Toolbar::eventFilter(QObject* watched, QEvent* event) {
