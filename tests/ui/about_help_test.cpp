@@ -57,7 +57,23 @@ TEST(HelpTest, OpensTheHelpFileAtItsContents) {
     EXPECT_EQ(help->Browser()->source().toLocalFile().toStdString(),
               app.f.dir.file("Tavlo.Hlp").string());
     EXPECT_TRUE(help->Browser()->toPlainText().contains("Contents"));
+    EXPECT_FALSE(help->Browser()->toPlainText().contains("<html>"));
     EXPECT_TRUE(app.f.prompts.questions.empty());
+}
+
+TEST(HelpTest, LinksAndContentsStayWithinTheHelpPage) {
+    FrameFixture app;
+    CopyDelivered(app.f.dir, "Tavlo.Hlp");
+    ASSERT_TRUE(app.Start());
+    app.Main().Menu().help->trigger();
+    QTextBrowser& browser = *app.frame->Help()->Browser();
+
+    browser.setSource(browser.source().resolved(QUrl("#modes")));
+    EXPECT_EQ(browser.source().fragment(), "modes");
+    EXPECT_FALSE(browser.toPlainText().contains("<html>"));  // still read as HTML
+    browser.home();
+    EXPECT_FALSE(browser.toPlainText().contains("<html>"));
+    EXPECT_TRUE(browser.isBackwardAvailable());
 }
 
 TEST(HelpTest, AMissingHelpFileIsReportedInABox) {
