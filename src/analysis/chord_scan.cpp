@@ -217,9 +217,10 @@ void NameFingeredStrings(Tavlo& tavlo) {
     Fingering& fingering = tavlo.fingering;
     const bool chordSelected = tavlo.scan.SelectedScanResult >= 0;
     const bool templateOn = tavlo.tmpl.TemplateMode == 0;
-    for (int s = 0; s < CurrentStringCount(tavlo); ++s) {
+    const CurrentStrings strings(tavlo);
+    for (int s = 0; s < strings.count; ++s) {
         auto slot = static_cast<std::size_t>(s);
-        int pitchClass = StringPitchClass(tavlo, s, fingering.Fret[slot]);
+        int pitchClass = strings.PitchClass(s, fingering.Fret[slot]);
         fingering.PitchClass[slot] = pitchClass;
         if (fingering.Fret[slot] < 0) continue;
         const std::string* name = nullptr;

@@ -4,6 +4,8 @@
 // array: an instrument or tuning that does not exist has no strings.
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "core/tavlo.h"
 #include "library/instrument.h"
@@ -44,5 +46,18 @@ inline int StringPitchClass(const Tavlo& tavlo, int s, int fret) {
     int note = tuning == nullptr ? 0 : tuning->Notes[static_cast<std::size_t>(s)];
     return Modulo12(note + fret);
 }
+
+// The current instrument's strings read once, for loops over every string.
+struct CurrentStrings {
+    int count = 0;
+    std::array<int, 7> notes{};  // tuning note of each open string
+
+    explicit CurrentStrings(const Tavlo& tavlo) : count(CurrentStringCount(tavlo)) {
+        if (const Tuning* tuning = CurrentTuningOrNull(tavlo)) notes = tuning->Notes;
+    }
+    int PitchClass(int s, int fret) const {
+        return Modulo12(notes[static_cast<std::size_t>(s)] + fret);
+    }
+};
 
 }  // namespace tavlo

@@ -60,10 +60,11 @@ struct FingeredNotes {
 inline FingeredNotes ReadFingeredNotes(const Tavlo& tavlo) {
     FingeredNotes notes;
     bool bassFound = false;
-    for (int s = 0; s < CurrentStringCount(tavlo); ++s) {
+    const CurrentStrings strings(tavlo);
+    for (int s = 0; s < strings.count; ++s) {
         int fret = tavlo.fingering.Fret[static_cast<std::size_t>(s)];
         if (fret < 0) continue;
-        int pitchClass = StringPitchClass(tavlo, s, fret);
+        int pitchClass = strings.PitchClass(s, fret);
         // The bass is the first played string, not the lowest pitch: a high
         // fret on string 0 is the bass even where string 1 sounds lower.
         if (!bassFound) {

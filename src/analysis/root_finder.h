@@ -39,12 +39,12 @@ class RootFinder {
         if (bassOnly_) return (aboveBass_ & ~type) == 0 ? 1 : 0;
         // Rotating up by -y is a shift down by y of the type written twice
         // over 24 bits.
+        // The bass itself (y = 0) leaves the type as it is.
         const unsigned twice = type | static_cast<unsigned>(type) << 12;
-        unsigned negatedOffsets = kAllPitchClasses;
-        for (int i = 0; i < count_; ++i) {
+        unsigned negatedOffsets = type;
+        for (int i = 1; i < count_; ++i) {
             negatedOffsets &= twice >> shifts_[static_cast<std::size_t>(i)];
         }
-        negatedOffsets &= kAllPitchClasses;
         unsigned offsets = negatedOffsets & 1u;  // -0 = 0; the others mirror
         for (unsigned rest = negatedOffsets & ~1u; rest != 0; rest &= rest - 1) {
             offsets |= 1u << (12 - std::countr_zero(rest));
