@@ -10,6 +10,9 @@ struct Tavlo;
 inline constexpr std::array<const char*, 4> kMatchModeTexts = {
     "Match exactly", "Match loosely", "Match very loosely", "Match bass as root"};
 
+// Fills ScanResults: per entry ChordIndex, Root, Name, Description and the
+// pitch class of each chord note in Semitones. An entry's interval names are
+// those of Chords[ChordIndex]; SelectedChord carries them with its spellings.
 void ScanChord(Tavlo& tavlo);
 void UpdateChordScanLst(Tavlo& tavlo);
 void UpdateChordScanResult(Tavlo& tavlo);
