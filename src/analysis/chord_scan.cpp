@@ -271,6 +271,12 @@ void ScanChord(Tavlo& tavlo) {
     UpdateChordScanResult(tavlo);
 }
 
+void ScanAndRedraw(Tavlo& tavlo) {
+    ScanChord(tavlo);
+    tavlo.views->UpdateFingerboard();
+    RedrawChordViews(*tavlo.views);
+}
+
 void UpdateChordScanLst(Tavlo& tavlo) {
     if (!tavlo.windows.DiagramWindowOpen) return;
     ScanState& scan = tavlo.scan;
@@ -322,9 +328,7 @@ void OnScanResultChosen(Tavlo& tavlo, int index) {
     UpdateChordTemplate(tavlo);
     Views& views = *tavlo.views;
     views.UpdateFingerboard();
-    views.UpdateChordDiagram();
-    views.UpdateNotation();
-    views.UpdateKeyboardFingering();
+    RedrawChordViews(views);
 }
 
 void OnScanModeChosen(Tavlo& tavlo, int index) {
@@ -340,9 +344,7 @@ void OnScanModeChosen(Tavlo& tavlo, int index) {
     ScanChord(tavlo);
     UpdateTemplateChordList(tavlo);
     Views& views = *tavlo.views;
-    views.UpdateChordDiagram();
-    views.UpdateNotation();
-    views.UpdateKeyboardFingering();
+    RedrawChordViews(views);
 }
 
 }  // namespace tavlo

@@ -14,6 +14,8 @@ inline constexpr std::array<const char*, 4> kMatchModeTexts = {
 // pitch class of each chord note in Semitones. An entry's interval names are
 // those of Chords[ChordIndex]; SelectedChord carries them with its spellings.
 void ScanChord(Tavlo& tavlo);
+// ScanChord, then the fingerboard and the chord views redraw, in this order.
+void ScanAndRedraw(Tavlo& tavlo);
 void UpdateChordScanLst(Tavlo& tavlo);
 void UpdateChordScanResult(Tavlo& tavlo);
 void UpdateScanModeList(Tavlo& tavlo);

@@ -107,16 +107,6 @@ int FindTemplateEntry(const TemplateState& state, int chordIndex, int root, bool
     return -1;
 }
 
-// What every template control does after its own change.
-void RescanAndRedraw(Tavlo& tavlo) {
-    ScanChord(tavlo);
-    Views& views = *tavlo.views;
-    views.UpdateFingerboard();
-    views.UpdateChordDiagram();
-    views.UpdateNotation();
-    views.UpdateKeyboardFingering();
-}
-
 }  // namespace
 
 void CalculateTemplateChordList(Tavlo& tavlo) {
@@ -226,7 +216,7 @@ void OnTemplateKeyChosen(Tavlo& tavlo, int index) {
     if (state.keyList.Has(index)) state.keyList.selected = index;
     tavlo.scan.KeepScanSelection = true;
     UpdateTemplateChordList(tavlo);
-    RescanAndRedraw(tavlo);
+    ScanAndRedraw(tavlo);
 }
 
 void OnTemplateModeChosen(Tavlo& tavlo, int index) {
@@ -241,7 +231,7 @@ void OnTemplateModeChosen(Tavlo& tavlo, int index) {
     if (state.modeList.Has(index)) state.modeList.selected = index;
     tavlo.scan.KeepScanSelection = true;
     UpdateTemplateChordList(tavlo);
-    RescanAndRedraw(tavlo);
+    ScanAndRedraw(tavlo);
 }
 
 void OnTemplateChordChosen(Tavlo& tavlo, int index) {
@@ -253,7 +243,7 @@ void OnTemplateChordChosen(Tavlo& tavlo, int index) {
     LogSetting(tavlo, "Chord = " + ListChoiceText(name, index));
     tavlo.scan.KeepScanSelection = true;
     UpdateChordTemplate(tavlo);
-    RescanAndRedraw(tavlo);
+    ScanAndRedraw(tavlo);
 }
 
 void OnModeCheckClicked(Tavlo& tavlo, bool checked) {
@@ -261,7 +251,7 @@ void OnModeCheckClicked(Tavlo& tavlo, bool checked) {
     LogSetting(tavlo, "NoModeFlag = " + BoolText(tavlo.tmpl.NoModeFlag));
     tavlo.scan.KeepScanSelection = true;
     UpdateTemplateChordList(tavlo);
-    RescanAndRedraw(tavlo);
+    ScanAndRedraw(tavlo);
 }
 
 void OnTemplateCheckClicked(Tavlo& tavlo, bool checked) {
@@ -270,7 +260,7 @@ void OnTemplateCheckClicked(Tavlo& tavlo, bool checked) {
     tavlo.scan.KeepScanSelection = true;
     UpdateTemplateKeyList(tavlo);
     UpdateTemplateChordList(tavlo);
-    RescanAndRedraw(tavlo);
+    ScanAndRedraw(tavlo);
 }
 
 void OnBassCheckClicked(Tavlo& tavlo, bool checked) {
@@ -288,7 +278,7 @@ void OnSharpCheckClicked(Tavlo& tavlo, bool checked) {
     LogSetting(tavlo, "EnharmonicEquivalents = " + BoolText(checked));
     tavlo.scan.KeepScanSelection = true;
     UpdateTemplateChordList(tavlo);
-    RescanAndRedraw(tavlo);
+    ScanAndRedraw(tavlo);
 }
 
 void CopyTemplateFromChord(Tavlo& tavlo) {

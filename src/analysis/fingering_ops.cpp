@@ -43,9 +43,7 @@ void FingerString(Tavlo& tavlo, int s, int f, MouseButton button) {
     ScanChord(tavlo);
     UpdateChordTemplate(tavlo);
     views.UpdateFingering(s);
-    views.UpdateChordDiagram();
-    views.UpdateNotation();
-    views.UpdateKeyboardFingering();
+    RedrawChordViews(views);
 }
 
 void MuffleAllStrings(Tavlo& tavlo) {
@@ -101,12 +99,7 @@ void ChangeCapo(Tavlo& tavlo, int capo) {
 
 void RefreshAfterFingeringChange(Tavlo& tavlo) {
     UpdateTemplateChordList(tavlo);
-    ScanChord(tavlo);
-    Views& views = *tavlo.views;
-    views.UpdateFingerboard();
-    views.UpdateChordDiagram();
-    views.UpdateNotation();
-    views.UpdateKeyboardFingering();
+    ScanAndRedraw(tavlo);
 }
 
 }  // namespace tavlo

@@ -10,7 +10,7 @@ namespace tavlo {
 // The windows' update operations. Each one redraws what the core holds; a
 // window that is closed ignores the call. The core decides the order.
 class Views {
-public:
+  public:
     virtual ~Views() = default;
 
     // Fingerboard window
@@ -24,20 +24,28 @@ public:
     virtual void UpdateKeyboardFingering() {}
 
     // Lists and labels held as core state: the widget re-reads the state.
-    virtual void ShowScanResultList() {}    // scan result list (items, selection)
-    virtual void ShowScanModeList() {}      // match-mode list
-    virtual void ShowChordScanResult() {}   // status line and missing intervals
-    virtual void ShowTemplateKeyList() {}   // template key list
-    virtual void ShowTemplateModeList() {}  // template mode list
-    virtual void ShowTemplateChordList() {} // template chord list
-    virtual void ShowChordTemplate() {}     // template caption and note labels
-    virtual void ShowInstrumentList() {}    // main window instrument list
-    virtual void ShowTuningList() {}        // main window tuning list
-    virtual void ShowCapoList() {}          // main window capo list
+    virtual void ShowScanResultList() {}     // scan result list (items, selection)
+    virtual void ShowScanModeList() {}       // match-mode list
+    virtual void ShowChordScanResult() {}    // status line and missing intervals
+    virtual void ShowTemplateKeyList() {}    // template key list
+    virtual void ShowTemplateModeList() {}   // template mode list
+    virtual void ShowTemplateChordList() {}  // template chord list
+    virtual void ShowChordTemplate() {}      // template caption and note labels
+    virtual void ShowInstrumentList() {}     // main window instrument list
+    virtual void ShowTuningList() {}         // main window tuning list
+    virtual void ShowCapoList() {}           // main window capo list
     virtual void ShowInstrumentMIDIPatch() {}
 
     virtual void SetBusyPointer(bool /*busy*/) {}
 };
+
+// The chord diagram, the staff and the keyboard follow a new chord, in this
+// order; most handlers end with it.
+inline void RedrawChordViews(Views& views) {
+    views.UpdateChordDiagram();
+    views.UpdateNotation();
+    views.UpdateKeyboardFingering();
+}
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Icon { None, Question, Exclamation, Critical, Information };
@@ -53,7 +61,7 @@ struct MessageDialogContent {
 
 // Message boxes and the numbered-message dialog.
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
     virtual Answer Ask(const std::string& text, Buttons buttons, Icon icon,
                        const std::string& title) = 0;
@@ -69,7 +77,7 @@ struct TimeOfDay {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual TimeOfDay Now() = 0;
     virtual std::int64_t MonotonicMs() = 0;
@@ -78,7 +86,7 @@ public:
 
 // A MIDI output that takes packed three-byte short messages.
 class MidiOut {
-public:
+  public:
     virtual ~MidiOut() = default;
     virtual bool Open() = 0;  // true on success
     virtual void Send(std::uint32_t packedMessage) = 0;

@@ -6,7 +6,9 @@ std::string NumberText(long long value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
-std::string BoolText(bool value) { return value ? "True" : "False"; }
+std::string BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 std::string ListChoiceText(const std::string& entry, int index) {
     return entry + " (list item " + NumberText(index) + ")";

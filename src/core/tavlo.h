@@ -35,7 +35,7 @@ struct LogState {
 };
 
 struct MessageState {
-    std::array<std::string, 7> MessageTable{};  // codes 1..6
+    std::array<std::string, 7> MessageTable{};           // codes 1..6
     std::array<bool, kMessageCodes> MessageShowFlags{};  // all false until the workspace is read
     int CurrentMessageCode = 0;
 };
@@ -96,8 +96,8 @@ struct TemplateState {
     ChoiceList keyList;
     ChoiceList modeList;
     ChoiceList chordList;
-    std::string frameCaption;                   // "Template: ..."
-    std::array<bool, 6> templateNoteRed{};      // TemplateNote(j) shown in red
+    std::string frameCaption;               // "Template: ..."
+    std::array<bool, 6> templateNoteRed{};  // TemplateNote(j) shown in red
 };
 
 struct MidiState {

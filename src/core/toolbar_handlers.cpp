@@ -103,9 +103,7 @@ void OnInstrumentChosen(Tavlo& tavlo, int index) {
     views.UpdateFingerboard();
     views.DrawFingerboardDots();
     ScanChord(tavlo);
-    views.UpdateChordDiagram();
-    views.UpdateNotation();
-    views.UpdateKeyboardFingering();
+    RedrawChordViews(views);
 }
 
 void OnTuningChosen(Tavlo& tavlo, int index) {
@@ -117,12 +115,7 @@ void OnTuningChosen(Tavlo& tavlo, int index) {
     tavlo.toolbar.tuningList.selected = tavlo.toolbar.tuningList.Has(index) ? index : -1;
     // The frets stay: the same grip now sounds other notes.
     UpdateOpenStringPitches(tavlo);
-    ScanChord(tavlo);
-    Views& views = *tavlo.views;
-    views.UpdateFingerboard();
-    views.UpdateChordDiagram();
-    views.UpdateNotation();
-    views.UpdateKeyboardFingering();
+    ScanAndRedraw(tavlo);
 }
 
 void OnCapoChosen(Tavlo& tavlo, int index) {
@@ -134,9 +127,7 @@ void OnCapoChosen(Tavlo& tavlo, int index) {
     Views& views = *tavlo.views;
     views.UpdateFingerboardLayout();
     views.UpdateFingerboard();
-    views.UpdateChordDiagram();
-    views.UpdateNotation();
-    views.UpdateKeyboardFingering();
+    RedrawChordViews(views);
 }
 
 }  // namespace tavlo

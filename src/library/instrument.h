@@ -32,7 +32,9 @@ struct InstrumentLibrary {
     int CurrentTuning = 0;
     int CurrentCapo = 0;
 
-    const Instrument& Current() const { return Instruments[static_cast<std::size_t>(CurrentInstrument)]; }
+    const Instrument& Current() const {
+        return Instruments[static_cast<std::size_t>(CurrentInstrument)];
+    }
     const Tuning& CurrentTuningRecord() const {
         return Current().Tunings[static_cast<std::size_t>(CurrentTuning)];
     }

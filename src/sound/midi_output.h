@@ -19,7 +19,8 @@ void SoundStringNote(Tavlo& tavlo, int action, int semitone);
 
 // A short message packed as the MIDI output takes it: status | data1 << 8 | data2 << 16.
 constexpr std::uint32_t PackShortMessage(int status, int data1, int data2) {
-    return static_cast<std::uint32_t>(status & 0xFF) | static_cast<std::uint32_t>(data1 & 0x7F) << 8 |
+    return static_cast<std::uint32_t>(status & 0xFF) |
+           static_cast<std::uint32_t>(data1 & 0x7F) << 8 |
            static_cast<std::uint32_t>(data2 & 0x7F) << 16;
 }
 

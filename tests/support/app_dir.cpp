@@ -21,8 +21,8 @@ TempAppDir::TempAppDir() {
     static std::atomic<int> counter{0};
     auto base = fs::temp_directory_path();
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        auto candidate = base / ("tavlo-test-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(counter++));
+        auto candidate =
+            base / ("tavlo-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         if (fs::create_directory(candidate)) {
             path_ = candidate;
             return;

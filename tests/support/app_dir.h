@@ -11,7 +11,7 @@
 namespace tavlo::test {
 
 class TempAppDir {
-public:
+  public:
     TempAppDir();
     ~TempAppDir();
     TempAppDir(const TempAppDir&) = delete;
@@ -20,11 +20,11 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path file(const std::string& name) const { return path_ / name; }
     void Write(const std::string& name, std::string_view bytes) const;  // raw bytes
-    std::string Read(const std::string& name) const;                   // raw bytes
+    std::string Read(const std::string& name) const;                    // raw bytes
     // Copies a delivered data file (from data/) into the folder.
     void CopyDelivered(const std::string& name) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -11,11 +11,13 @@ namespace tavlo::test {
 
 // Records every view call by name, e.g. "UpdateFingering(2)".
 class RecordingViews : public Views {
-public:
+  public:
     std::vector<std::string> calls;
 
     void UpdateFingerboard() override { calls.push_back("UpdateFingerboard"); }
-    void UpdateFingering(int s) override { calls.push_back("UpdateFingering(" + std::to_string(s) + ")"); }
+    void UpdateFingering(int s) override {
+        calls.push_back("UpdateFingering(" + std::to_string(s) + ")");
+    }
     void UpdateFingerboardLayout() override { calls.push_back("UpdateFingerboardLayout"); }
     void DrawFingerboardDots() override { calls.push_back("DrawFingerboardDots"); }
     void UpdateChordDiagram() override { calls.push_back("UpdateChordDiagram"); }
@@ -32,13 +34,15 @@ public:
     void ShowTuningList() override { calls.push_back("ShowTuningList"); }
     void ShowCapoList() override { calls.push_back("ShowCapoList"); }
     void ShowInstrumentMIDIPatch() override { calls.push_back("ShowInstrumentMIDIPatch"); }
-    void SetBusyPointer(bool busy) override { calls.push_back(busy ? "BusyPointer" : "NormalPointer"); }
+    void SetBusyPointer(bool busy) override {
+        calls.push_back(busy ? "BusyPointer" : "NormalPointer");
+    }
 };
 
 // Answers questions from a script (Ok when the script is empty) and records
 // what was asked and which numbered messages were shown.
 class ScriptedPrompts : public Prompts {
-public:
+  public:
     struct Question {
         std::string text;
         Buttons buttons;
@@ -50,7 +54,8 @@ public:
     std::vector<MessageDialogContent> dialogs;
     bool checkDontShowAgain = false;
 
-    Answer Ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override {
+    Answer Ask(const std::string& text, Buttons buttons, Icon icon,
+               const std::string& title) override {
         questions.push_back({text, buttons, icon, title});
         if (answers.empty()) return Answer::Ok;
         Answer a = answers.front();
@@ -65,7 +70,7 @@ public:
 
 // A clock that stands still unless a test moves it.
 class FixedClock : public Clock {
-public:
+  public:
     TimeOfDay time{9, 5, 7};
     std::int64_t ms = 0;
     std::vector<int> waits;
@@ -79,7 +84,7 @@ public:
 };
 
 class RecordingMidiOut : public MidiOut {
-public:
+  public:
     bool openSucceeds = true;
     bool isOpen = false;
     std::vector<std::uint32_t> sent;
