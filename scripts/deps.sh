@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation)
-test=(libgtest-dev googletest libbenchmark-dev)
+test=(libgtest-dev googletest libbenchmark-dev clang-format)
 
 case "${1:-run}" in
     run) wanted=("${build[@]}") ;;

@@ -8,6 +8,9 @@ jobs=$(nproc)
 
 bash scripts/deps.sh test
 
+echo "== formatting"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 echo "== core without Qt, with sanitizers"
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVLO_CORE_ONLY=ON -DTAVLO_SANITIZE=ON \
     -DTAVLO_BENCH=OFF -DTAVLO_WERROR=ON >/dev/null
