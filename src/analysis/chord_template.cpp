@@ -107,6 +107,14 @@ int FindTemplateEntry(const TemplateState& state, int chordIndex, int root, bool
     return -1;
 }
 
+// After a key, mode, spelling or mode-box change: the chord list follows, and
+// the chord the user picked in the result list survives the rescan.
+void RefillListAndRescan(Tavlo& tavlo) {
+    tavlo.scan.KeepScanSelection = true;
+    UpdateTemplateChordList(tavlo);
+    ScanAndRedraw(tavlo);
+}
+
 }  // namespace
 
 void CalculateTemplateChordList(Tavlo& tavlo) {
@@ -214,9 +222,7 @@ void OnTemplateKeyChosen(Tavlo& tavlo, int index) {
     LogSetting(tavlo, "Key = " + ListChoiceText(LookupNoteName(index), index));
     state.TemplateKey = index;
     if (state.keyList.Has(index)) state.keyList.selected = index;
-    tavlo.scan.KeepScanSelection = true;
-    UpdateTemplateChordList(tavlo);
-    ScanAndRedraw(tavlo);
+    RefillListAndRescan(tavlo);
 }
 
 void OnTemplateModeChosen(Tavlo& tavlo, int index) {
@@ -229,9 +235,7 @@ void OnTemplateModeChosen(Tavlo& tavlo, int index) {
     LogSetting(tavlo, "Mode = " + ListChoiceText(name, index));
     state.TemplateModeIndex = index;
     if (state.modeList.Has(index)) state.modeList.selected = index;
-    tavlo.scan.KeepScanSelection = true;
-    UpdateTemplateChordList(tavlo);
-    ScanAndRedraw(tavlo);
+    RefillListAndRescan(tavlo);
 }
 
 void OnTemplateChordChosen(Tavlo& tavlo, int index) {
@@ -249,9 +253,7 @@ void OnTemplateChordChosen(Tavlo& tavlo, int index) {
 void OnModeCheckClicked(Tavlo& tavlo, bool checked) {
     tavlo.tmpl.NoModeFlag = !checked;
     LogSetting(tavlo, "NoModeFlag = " + BoolText(tavlo.tmpl.NoModeFlag));
-    tavlo.scan.KeepScanSelection = true;
-    UpdateTemplateChordList(tavlo);
-    ScanAndRedraw(tavlo);
+    RefillListAndRescan(tavlo);
 }
 
 void OnTemplateCheckClicked(Tavlo& tavlo, bool checked) {
@@ -276,9 +278,7 @@ void OnBassCheckClicked(Tavlo& tavlo, bool checked) {
 void OnSharpCheckClicked(Tavlo& tavlo, bool checked) {
     tavlo.scan.EnharmonicEquivalents = checked;
     LogSetting(tavlo, "EnharmonicEquivalents = " + BoolText(checked));
-    tavlo.scan.KeepScanSelection = true;
-    UpdateTemplateChordList(tavlo);
-    ScanAndRedraw(tavlo);
+    RefillListAndRescan(tavlo);
 }
 
 void CopyTemplateFromChord(Tavlo& tavlo) {
