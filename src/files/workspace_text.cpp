@@ -16,20 +16,12 @@ constexpr int kStoredMessageCodes = 9;
 // WorkspaceReader with a Tavlo to fill, or a WorkspaceWriter with a const one.
 template <class Io, class State>
 void TransferWorkspace(Io& io, State& t) {
-    io.Integer(t.instruments.CurrentInstrument);
-    io.EndLine();
-    io.Integer(t.instruments.CurrentCapo);
-    io.EndLine();
-    io.Integer(t.instruments.CurrentTuning);
-    io.EndLine();
-    io.Integer(t.tmpl.TemplateKey);
-    io.EndLine();
-    io.Integer(t.tmpl.Template.Root);
-    io.EndLine();
-    io.Integer(t.tmpl.Template.ChordIndex);
-    io.EndLine();
-    io.Integer(t.tmpl.TemplateModeIndex);
-    io.EndLine();
+    for (auto* value : {&t.instruments.CurrentInstrument, &t.instruments.CurrentCapo,
+                        &t.instruments.CurrentTuning, &t.tmpl.TemplateKey, &t.tmpl.Template.Root,
+                        &t.tmpl.Template.ChordIndex, &t.tmpl.TemplateModeIndex}) {
+        io.Integer(*value);  // lines 1..7
+        io.EndLine();
+    }
 
     auto& w = t.windows;
     auto& reserved = t.reserved;
@@ -66,10 +58,10 @@ void TransferWorkspace(Io& io, State& t) {
     io.EndLine();
     io.Long(t.midi.ArpeggioValue);
     io.EndLine();
-    io.Boolean(t.midi.MidiSoundStringFlag);
-    io.EndLine();
-    io.Boolean(t.midi.MidiSoundChordFlag);
-    io.EndLine();
+    for (auto* flag : {&t.midi.MidiSoundStringFlag, &t.midi.MidiSoundChordFlag}) {
+        io.Boolean(*flag);  // lines 27..28
+        io.EndLine();
+    }
     for (int k = 0; k < kUnusedLines; ++k) {
         io.Unused();  // lines 29..45
         io.EndLine();

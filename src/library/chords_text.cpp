@@ -6,7 +6,7 @@
 #include "core/pattern.h"
 #include "library/chords_file.h"
 #include "library/data_file_failure.h"
-#include "library/token_reader.h"
+#include "library/token_feed.h"
 #include "theory/intervals.h"
 
 namespace tavlo {
@@ -33,22 +33,12 @@ class ChordsParser {
   public:
     explicit ChordsParser(ChordLibrary& library) : lib_(library) {}
 
-    std::optional<std::string> Take(const std::string& token, int line) {
-        line_ = line;
-        if (!token.empty() && token[0] == '[') {
-            Header(token);
-            return std::nullopt;
-        }
-        return Data(token);
-    }
-
     bool SawChords() const { return sawChords_; }
 
     // The line on which each chord type and mode begins, for error reports.
     int ChordLine(int c) const { return chordLines_[static_cast<std::size_t>(c)]; }
     int ModeLine(int m) const { return modeLines_[static_cast<std::size_t>(m)]; }
 
-  private:
     void Header(const std::string& token) {
         if (MatchesPattern(token, "[[]Chords]")) {
             c_ = 0;
@@ -62,7 +52,9 @@ class ChordsParser {
         }
     }
 
-    std::optional<std::string> Data(const std::string& token) {
+    // Takes one data token; returns what is wrong with it, or nothing.
+    std::optional<std::string> Data(const std::string& token, int line) {
+        line_ = line;
         switch (reading_) {
             case Reading::Ignore:
                 break;
@@ -92,6 +84,7 @@ class ChordsParser {
         return std::nullopt;
     }
 
+  private:
     std::optional<std::string> ChordInterval(const std::string& token) {
         Chord().Intervals[static_cast<std::size_t>(k_)] = token;
         if (k_ < kChordSlots - 1) {
@@ -177,12 +170,7 @@ std::string Fields(const std::array<std::string, N>& texts, std::size_t count) {
 std::optional<std::string> ParseChordsText(std::string_view text, ChordLibrary& library) {
     library = ChordLibrary{};
     ChordsParser parser(library);
-    TokenReader reader(text);
-    while (!reader.AtEnd()) {
-        std::string token = reader.ReadToken();
-        if (MatchesPattern(token, "[[]End]")) break;
-        if (auto error = parser.Take(token, reader.TokenLine())) return error;
-    }
+    if (auto error = FeedTokens(text, parser)) return error;
     // Whatever else it holds, a file without this line holds no chord types.
     if (!parser.SawChords()) return "no [Chords] line: not a chords file";
     return DeriveAll(library, parser);

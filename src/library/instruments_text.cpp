@@ -6,8 +6,8 @@
 #include "core/number_text.h"
 #include "core/pattern.h"
 #include "library/data_file_failure.h"
+#include "library/token_feed.h"
 #include "library/token_number.h"
-#include "library/token_reader.h"
 
 namespace tavlo {
 
@@ -38,19 +38,8 @@ class InstrumentsParser {
   public:
     explicit InstrumentsParser(InstrumentLibrary& library) : lib_(library) {}
 
-    // Takes one token; returns what is wrong with it, or nothing.
-    std::optional<std::string> Take(const std::string& token, int line) {
-        line_ = line;
-        if (!token.empty() && token[0] == '[') {
-            Header(token);
-            return std::nullopt;
-        }
-        return Data(token);
-    }
-
     bool SawInstruments() const { return sawInstruments_; }
 
-  private:
     void Header(const std::string& token) {
         if (MatchesPattern(token, "[[]Instruments]")) {
             i_ = 0;
@@ -77,7 +66,9 @@ class InstrumentsParser {
         }
     }
 
-    std::optional<std::string> Data(const std::string& token) {
+    // Takes one data token; returns what is wrong with it, or nothing.
+    std::optional<std::string> Data(const std::string& token, int line) {
+        line_ = line;
         switch (reading_) {
             case Reading::Ignore:
                 return std::nullopt;
@@ -104,6 +95,7 @@ class InstrumentsParser {
         return std::nullopt;
     }
 
+  private:
     std::optional<std::string> Dot(const std::string& token) {
         auto& dot = Slot(i_).Dots[static_cast<std::size_t>(k_)];
         if (auto error = Number(token, -32768, 32767, "a dot flag", dot)) return error;
@@ -175,12 +167,7 @@ std::optional<std::string> ParseInstrumentsText(std::string_view text, Instrumen
     library = fresh;
 
     InstrumentsParser parser(library);
-    TokenReader reader(text);
-    while (!reader.AtEnd()) {
-        std::string token = reader.ReadToken();
-        if (MatchesPattern(token, "[[]End]")) break;
-        if (auto error = parser.Take(token, reader.TokenLine())) return error;
-    }
+    if (auto error = FeedTokens(text, parser)) return error;
     // Whatever else it holds, a file without this line holds no instruments.
     if (!parser.SawInstruments()) return "no [Instruments] line: not an instruments file";
     return std::nullopt;
