@@ -76,10 +76,13 @@ void FillTemplate(Tavlo& tavlo) {
 
 // The panel caption, the note labels and which fingered notes belong to the
 // template: all only shown by the chord diagram window.
-void ShowTemplateInWindow(Tavlo& tavlo) {
+// An empty chord list gives no template: the caption says so rather than
+// keep the description of a chord that is gone.
+void ShowTemplateInWindow(Tavlo& tavlo, bool hasChord) {
     TemplateState& state = tavlo.tmpl;
     const bool templateOn = state.TemplateMode != kTemplateNone;
-    state.frameCaption = templateOn ? "Template: " + state.Template.Description : "Template: None";
+    state.frameCaption =
+        templateOn && hasChord ? "Template: " + state.Template.Description : "Template: None";
     state.templateNoteRed.fill(false);
     const int capo = tavlo.instruments.CurrentCapo;
     for (int s = 0; s < CurrentStringCount(tavlo); ++s) {
@@ -189,7 +192,7 @@ void UpdateChordTemplate(Tavlo& tavlo) {
     } else {
         ClearTemplateSlots(state.Template);
     }
-    if (windowOpen) ShowTemplateInWindow(tavlo);
+    if (windowOpen) ShowTemplateInWindow(tavlo, hasChord && TemplateChordExists(tavlo));
 }
 
 void UpdateTemplateKeyList(Tavlo& tavlo) {

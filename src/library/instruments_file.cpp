@@ -1,5 +1,6 @@
 #include "library/instruments_file.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/log.h"
@@ -14,8 +15,12 @@ namespace {
 
 constexpr const char* kFileName = "Instrums.dat";
 
+// The capo list offers frets 0..12.
+constexpr int kHighestCapo = 12;
+
 // The workspace may name an instrument or tuning that the library no longer
-// holds; the first one stands in for it.
+// holds; the first one stands in for it. A capo beyond the instrument's last
+// fret (or the capo list) could not be shown or chosen again: no capo then.
 void ClampSelection(InstrumentLibrary& lib) {
     if (lib.CurrentInstrument > lib.InstrumentCount - 1 || lib.CurrentInstrument < 0) {
         lib.CurrentInstrument = 0;
@@ -23,6 +28,8 @@ void ClampSelection(InstrumentLibrary& lib) {
     if (lib.CurrentTuning > lib.Current().TuningCount - 1 || lib.CurrentTuning < 0) {
         lib.CurrentTuning = 0;
     }
+    const int highestCapo = std::min(lib.Current().FretCount, kHighestCapo);
+    if (lib.CurrentCapo < 0 || lib.CurrentCapo > highestCapo) lib.CurrentCapo = 0;
 }
 
 bool Restore(Tavlo& tavlo) {

@@ -118,6 +118,20 @@ TEST_F(TemplateTest, EmptyListLeavesTheTemplateEmpty) {
     EXPECT_EQ(tavlo.tmpl.Template.Name, "Csus4");
 }
 
+TEST_F(TemplateTest, EmptyListShowsNoneRatherThanTheOldCaption) {
+    OpenDiagramWindow();
+    SetTemplate(0, "");
+    tavlo.tmpl.NoModeFlag = true;
+    UpdateTemplateChordList(tavlo);
+    ASSERT_EQ(tavlo.tmpl.frameCaption, "Template: C major");
+    AddMode(tavlo.chords, "Root only", {"1", "", "", "", "", "", "", "", "", "", "", ""});
+    tavlo.tmpl.NoModeFlag = false;
+    tavlo.tmpl.TemplateModeIndex = 2;
+    UpdateTemplateChordList(tavlo);
+    EXPECT_EQ(tavlo.tmpl.frameCaption, "Template: None");
+    EXPECT_EQ(TemplateNotes(), (Names{"", "", "", "", "", ""}));
+}
+
 TEST_F(TemplateTest, BeforeTheListIsBuiltTheStoredTemplateStands) {
     SetTemplate(9, "m7");
     tavlo.tmpl.TemplateChordIndex = 0;

@@ -247,6 +247,31 @@ TEST_F(InstrumentsFileTest, SelectionOutsideTheLibraryFallsBackToTheFirst) {
     }
 }
 
+TEST_F(InstrumentsFileTest, CapoBeyondTheLastFretIsTakenOff) {
+    struct Case {
+        const char* what;
+        int frets, capo, wantCapo;
+    };
+    const std::vector<Case> cases = {
+        {"a capo on the neck stays", 17, 5, 5},
+        {"the highest capo the list offers", 17, 12, 12},
+        {"beyond the capo list", 17, 13, 0},
+        {"beyond a short neck", 4, 5, 0},
+        {"on the last fret of a short neck", 4, 4, 4},
+        {"negative", 17, -2, 0},
+    };
+    for (const auto& c : cases) {
+        std::string line = "Short\t 6\t " + std::to_string(c.frets);
+        for (int k = 0; k < kStoredDots; ++k) line += "\t 0";
+        std::string text =
+            "[Instruments]\r\n" + line + "\r\n\r\n[Short]\r\n" + TuningLine("1") + "\r\n[End]\r\n";
+        tavlo.instruments.CurrentInstrument = 0;
+        tavlo.instruments.CurrentCapo = c.capo;
+        ASSERT_TRUE(Restore(text)) << c.what;
+        EXPECT_EQ(tavlo.instruments.CurrentCapo, c.wantCapo) << c.what;
+    }
+}
+
 TEST_F(InstrumentsFileTest, OpenStringPitchesRiseFromStringToString) {
     struct Case {
         const char* what;

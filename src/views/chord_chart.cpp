@@ -1,0 +1,139 @@
+#include "views/chord_chart.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/number_text.h"
+
+namespace tavlo {
+
+namespace {
+
+constexpr double kGridBottom = kChartNutY + kChartGridHeight;
+// Open and mute markers stand one dot diameter above the nut.
+constexpr double kMarkerY = kChartNutY - 2 * kChartDotRadius;
+constexpr double kTuningTop = kChartNutY - 6 * kChartDotRadius;
+constexpr double kCapoTop = kChartNutY - 0.4 * kChartStringSpacing;
+constexpr double kNoteShift = kChartStringSpacing / 4;
+
+int Strings(const ChartInput& input) {
+    return std::clamp(input.stringCount, 0, 6);
+}
+
+int FretOf(const ChartInput& input, int s) {
+    return input.frets[static_cast<std::size_t>(s)];
+}
+
+void AddCross(std::vector<ChartElement>& out, double x) {
+    const double across = kChartDotRadius / 1.5;
+    const double top = kMarkerY - kChartDotRadius / 1.5;
+    const double bottom = kMarkerY + kChartDotRadius / 1.2;
+    out.emplace_back(ChartLine{x - across, top, x + across, bottom, 2});
+    out.emplace_back(ChartLine{x - across, bottom, x + across, top, 2});
+}
+
+void AddGrid(std::vector<ChartElement>& out, const ChartInput& input) {
+    const int strings = Strings(input);
+    const int range = ChartRange(input.range);
+    const double spacing = ChartFretSpacing(input.range);
+    for (int s = 0; s < strings; ++s) {
+        out.emplace_back(ChartLine{ChartStringX(s), kChartNutY, ChartStringX(s), kGridBottom, 1});
+    }
+    const double right = ChartStringX(std::max(strings - 1, 0));
+    for (int k = 1; k <= range; ++k) {
+        const double y = kChartNutY + spacing * k;
+        out.emplace_back(ChartLine{ChartStringX(0), y, right, y, 1});
+    }
+    // The nut stays thick also when the chart starts higher up the neck.
+    out.emplace_back(ChartLine{ChartStringX(0), kChartNutY, right, kChartNutY, 3});
+}
+
+void AddMarkers(std::vector<ChartElement>& out, const ChartInput& input, const ChartValues& v) {
+    const double spacing = ChartFretSpacing(input.range);
+    for (int s = 0; s < Strings(input); ++s) {
+        const double x = ChartStringX(s);
+        const int fret = FretOf(input, s);
+        if (fret == -1) {
+            AddCross(out, x);
+        } else if (fret == input.capo) {
+            out.emplace_back(ChartCircle{x, kMarkerY, kChartDotRadius, false});
+        } else if (fret > input.capo) {
+            // The middle of fret space fret - baseFret.
+            const double y = kChartNutY + spacing * (fret - v.baseFret - 1) + spacing / 2;
+            out.emplace_back(ChartCircle{x, y, kChartDotRadius, true});
+        }
+    }
+}
+
+void AddLabels(std::vector<ChartElement>& out, const ChartInput& input, const ChartValues& v) {
+    const double spacing = ChartFretSpacing(input.range);
+    if (input.showPlayedNotes) {
+        for (int s = 0; s < Strings(input); ++s) {
+            if (FretOf(input, s) < 0) continue;
+            out.emplace_back(ChartText{ChartStringX(s) - kNoteShift, kGridBottom + kNoteShift,
+                                       input.noteNames[static_cast<std::size_t>(s)], 7, false});
+        }
+    }
+    if (input.showChordPosition && v.fretted) {
+        const double top = kChartNutY + spacing * (v.lowestFret - v.baseFret) - spacing / 2;
+        out.emplace_back(ChartText{0, top, NumberText(v.lowestFret - input.capo), 8, false});
+    }
+    if (input.showTuning) {
+        for (int s = 0; s < Strings(input); ++s) {
+            out.emplace_back(ChartText{ChartStringX(s) - kNoteShift, kTuningTop,
+                                       input.tuningNames[static_cast<std::size_t>(s)], 8, false});
+        }
+    }
+    if (input.capo > 0 && input.showCapoPosition) {
+        out.emplace_back(ChartText{0, kCapoTop, NumberText(input.capo) + ">", 8, false});
+    }
+}
+
+}  // namespace
+
+int ChartRange(int range) {
+    return std::clamp(range, 5, 7);
+}
+
+double ChartFretSpacing(int range) {
+    return kChartGridHeight / ChartRange(range);
+}
+
+double ChartStringX(int s) {
+    return 6 + kChartStringSpacing * s;
+}
+
+ChartValues ComputeChartValues(const ChartInput& input) {
+    ChartValues v;
+    v.lowestFret = input.fretCount;
+    for (int s = 0; s < Strings(input); ++s) {
+        const int fret = FretOf(input, s);
+        if (fret <= input.capo) continue;
+        v.highestFret = std::max(v.highestFret, fret);
+        // The lowest fretted note, also where it lies beyond the instrument's
+        // last fret (a grip read from a chord file).
+        v.lowestFret = v.fretted ? std::min(v.lowestFret, fret) : fret;
+        v.fretted = true;
+    }
+    const int range = ChartRange(input.range);
+    v.baseFret = std::max(v.highestFret - range, input.capo);
+    v.fits = v.highestFret - v.lowestFret < range;
+    return v;
+}
+
+std::vector<ChartElement> DrawChordChart(const ChartInput& input) {
+    std::vector<ChartElement> out;
+    const ChartValues values = ComputeChartValues(input);
+    if (!values.fits) {
+        out.emplace_back(ChartText{0, kChartNutY,
+                                   "  Finger cracker chord!\n  Don't try this at home!", 8, false});
+        return out;
+    }
+    AddGrid(out, input);
+    AddMarkers(out, input, values);
+    AddLabels(out, input, values);
+    out.emplace_back(ChartText{1, 0, input.title, 9, true});
+    return out;
+}
+
+}  // namespace tavlo

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "views/chord_chart.h"
+
+namespace tavlo::test {
+namespace {
+
+ChartInput Grip(std::array<int, 6> frets, int capo = 0, int range = 5, int strings = 6) {
+    ChartInput input;
+    input.stringCount = strings;
+    input.frets = frets;
+    input.capo = capo;
+    input.range = range;
+    return input;
+}
+
+struct ValuesCase {
+    const char* what;
+    ChartInput input;
+    int highest, lowest, base;
+    bool fits;
+};
+
+void PrintTo(const ValuesCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const ValuesCase kValuesCases[] = {
+    {"nothing played starts at the nut", Grip({-1, -1, -1, -1, -1, -1}), 0, 17, 0, true},
+    {"nothing played with a capo starts at the capo", Grip({-1, -1, -1, -1, -1, -1}, 3), 0, 17, 3,
+     true},
+    {"open C", Grip({-1, 3, 2, 0, 1, 0}), 3, 1, 0, true},
+    {"capo 3, fret 5 in the second space", Grip({3, 5, 3, 3, -1, -1}, 3), 5, 5, 3, true},
+    {"frets 8 and 10 in a 5-fret chart", Grip({8, 10, -1, -1, -1, -1}), 10, 8, 5, true},
+    {"fret 1 to 5 fits 5 frets", Grip({1, 5, -1, -1, -1, -1}), 5, 1, 0, true},
+    {"fret 1 to 6 does not fit 5 frets", Grip({1, 6, -1, -1, -1, -1}), 6, 1, 1, false},
+    {"frets 2 and 8 do not fit 6 frets", Grip({2, 8, -1, -1, -1, -1}, 0, 6), 8, 2, 2, false},
+    {"frets 2 and 8 fit 7 frets", Grip({2, 8, -1, -1, -1, -1}, 0, 7), 8, 2, 1, true},
+    {"barre at 5 with capo 2", Grip({5, 7, 7, 6, 5, 5}, 2), 7, 5, 2, true},
+    {"a fret beyond the neck is still the lowest", Grip({20, 21, -1, -1, -1, -1}), 21, 20, 16,
+     true},
+    {"a range out of bounds counts as 5 frets", Grip({1, 6, -1, -1, -1, -1}, 0, 0), 6, 1, 1, false},
+};
+
+class ChartValuesTable : public ::testing::TestWithParam<ValuesCase> {};
+
+TEST_P(ChartValuesTable, HighestLowestAndBaseFret) {
+    const ValuesCase& c = GetParam();
+    const ChartValues v = ComputeChartValues(c.input);
+    EXPECT_EQ(v.highestFret, c.highest);
+    EXPECT_EQ(v.lowestFret, c.lowest);
+    EXPECT_EQ(v.baseFret, c.base);
+    EXPECT_EQ(v.fits, c.fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grips, ChartValuesTable, ::testing::ValuesIn(kValuesCases));
+
+void ExpectNear(const ChartCircle& got, const ChartCircle& want) {
+    EXPECT_NEAR(got.x, want.x, 1e-9);
+    EXPECT_NEAR(got.y, want.y, 1e-9);
+    EXPECT_NEAR(got.radius, want.radius, 1e-9);
+    EXPECT_EQ(got.filled, want.filled);
+}
+
+template <typename T>
+std::vector<T> Only(const std::vector<ChartElement>& elements) {
+    std::vector<T> found;
+    for (const ChartElement& e : elements) {
+        if (const T* item = std::get_if<T>(&e)) found.push_back(*item);
+    }
+    return found;
+}
+
+TEST(ChordChart, GridHasStringsFretsAndAThickNut) {
+    const auto lines = Only<ChartLine>(DrawChordChart(Grip({0, 0, 0, 0, 0, 0})));
+    ASSERT_EQ(lines.size(), 6u + 5u + 1u);
+    EXPECT_EQ(lines[0], (ChartLine{6, 12, 6, 39, 1}));
+    EXPECT_EQ(lines[5], (ChartLine{28.5, 12, 28.5, 39, 1}));
+    EXPECT_EQ(lines[6], (ChartLine{6, 12 + 27.0 / 5, 28.5, 12 + 27.0 / 5, 1}));
+    EXPECT_EQ(lines[10], (ChartLine{6, 39, 28.5, 39, 1}));
+    EXPECT_EQ(lines[11], (ChartLine{6, 12, 28.5, 12, 3}));
+}
+
+TEST(ChordChart, ThreeStringsSpanNineMillimetres) {
+    const auto lines = Only<ChartLine>(DrawChordChart(Grip({0, 0, 0, -1, -1, -1}, 0, 5, 3)));
+    EXPECT_EQ(lines[2].x1 - lines[0].x1, 9);
+    EXPECT_EQ(lines.back(), (ChartLine{6, 12, 15, 12, 3}));
+}
+
+TEST(ChordChart, MarkersForMutedOpenAndFrettedStrings) {
+    const auto elements = DrawChordChart(Grip({-1, 3, 2, 0, 1, 0}));
+    const auto lines = Only<ChartLine>(elements);
+    // The cross over string 0 follows the grid's 12 lines.
+    const double across = 1.3 / 1.5;
+    EXPECT_EQ(lines[12], (ChartLine{6 - across, 9.4 - across, 6 + across, 9.4 + 1.3 / 1.2, 2}));
+    EXPECT_EQ(lines[13], (ChartLine{6 - across, 9.4 + 1.3 / 1.2, 6 + across, 9.4 - across, 2}));
+    const auto circles = Only<ChartCircle>(elements);
+    const double space = 27.0 / 5;
+    const std::vector<ChartCircle> want = {
+        {10.5, 12 + space * 2.5, 1.3, true},  // C on fret 3
+        {15, 12 + space * 1.5, 1.3, true},    // E on fret 2
+        {19.5, 9.4, 1.3, false},              // open G
+        {24, 12 + space * 0.5, 1.3, true},    // C on fret 1
+        {28.5, 9.4, 1.3, false},              // open E
+    };
+    ASSERT_EQ(circles.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) ExpectNear(circles[i], want[i]);
+}
+
+TEST(ChordChart, HighGripSitsInTheLastSpacesWithItsPosition) {
+    ChartInput input = Grip({8, 10, -1, -1, -1, -1});
+    input.showChordPosition = true;
+    const auto elements = DrawChordChart(input);
+    const double space = 27.0 / 5;
+    const auto circles = Only<ChartCircle>(elements);
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_DOUBLE_EQ(circles[0].y, 12 + space * 2.5);  // third space
+    EXPECT_DOUBLE_EQ(circles[1].y, 12 + space * 4.5);  // last space
+    const auto texts = Only<ChartText>(elements);
+    EXPECT_EQ(texts[0], (ChartText{0, 12 + space * 3 - space / 2, " 8", 8, false}));
+}
+
+TEST(ChordChart, CapoRingsOpenStringsAndPointsAtTheNut) {
+    ChartInput input = Grip({3, 5, 3, -1, -1, -1}, 3);
+    input.showCapoPosition = true;
+    input.showChordPosition = true;
+    const auto elements = DrawChordChart(input);
+    const auto circles = Only<ChartCircle>(elements);
+    const double space = 27.0 / 5;
+    ExpectNear(circles[0], {6, 9.4, 1.3, false});
+    ExpectNear(circles[1], {10.5, 12 + space * 1.5, 1.3, true});  // second space
+    const auto texts = Only<ChartText>(elements);
+    // Position counted from the capo, then the capo mark, then the title.
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, " 2");
+    EXPECT_EQ(texts[1], (ChartText{0, 12 - 0.4 * 4.5, " 3>", 8, false}));
+    EXPECT_EQ(texts[2], (ChartText{1, 0, " ...", 9, true}));
+}
+
+TEST(ChordChart, NoCapoMarkWithoutACapo) {
+    ChartInput input = Grip({0, 2, 2, 1, 0, 0});
+    input.showCapoPosition = true;
+    for (const ChartText& text : Only<ChartText>(DrawChordChart(input))) {
+        EXPECT_EQ(text.text.find('>'), std::string::npos);
+    }
+}
+
+TEST(ChordChart, TuningAbovePlayedNotesBelow) {
+    ChartInput input = Grip({-1, 3, 2, 0, 1, 0});
+    input.showTuning = true;
+    input.showPlayedNotes = true;
+    input.tuningNames = {"E", "A", "D", "G", "B", "E"};
+    input.noteNames = {"", "C", "E", "G", "C", "E"};
+    input.title = "C";
+    const auto texts = Only<ChartText>(DrawChordChart(input));
+    ASSERT_EQ(texts.size(), 5u + 6u + 1u);
+    EXPECT_EQ(texts[0], (ChartText{10.5 - 1.125, 39 + 1.125, "C", 7, false}));
+    EXPECT_EQ(texts[5], (ChartText{6 - 1.125, 12 - 6 * 1.3, "E", 8, false}));
+    EXPECT_EQ(texts.back(), (ChartText{1, 0, "C", 9, true}));
+}
+
+TEST(ChordChart, GripTooWideIsOnlyARemark) {
+    const auto elements = DrawChordChart(Grip({1, 6, -1, -1, -1, -1}));
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(std::get<ChartText>(elements[0]),
+              (ChartText{0, 12, "  Finger cracker chord!\n  Don't try this at home!", 8, false}));
+}
+
+TEST(ChordChart, SevenFretsNarrowTheSpaces) {
+    const auto lines = Only<ChartLine>(DrawChordChart(Grip({2, 8, -1, -1, -1, -1}, 0, 7)));
+    // Grid lines first, then the crosses of the four muted strings.
+    ASSERT_EQ(lines.size(), 6u + 7u + 1u + 4u * 2u);
+    EXPECT_DOUBLE_EQ(lines[6].y1, 12 + 27.0 / 7);
+    EXPECT_EQ(lines[13].penWidth, 3);
+}
+
+}  // namespace
+}  // namespace tavlo::test
