@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "ui/diagram_form.h"
+#include "ui/fingerboard_form.h"
 #include "ui/toolbar.h"
 
 namespace tavlo {
@@ -31,6 +33,54 @@ void QtViews::SetBusyPointer(bool busy) {
     } else {
         QGuiApplication::restoreOverrideCursor();
     }
+}
+
+void QtViews::UpdateFingerboard() {
+    if (fingerboard_ != nullptr) fingerboard_->UpdateFingerboard();
+}
+
+void QtViews::UpdateFingering(int string) {
+    if (fingerboard_ != nullptr) fingerboard_->UpdateFingering(string);
+}
+
+void QtViews::UpdateFingerboardLayout() {
+    if (fingerboard_ != nullptr) fingerboard_->UpdateFingerboardLayout();
+}
+
+void QtViews::DrawFingerboardDots() {
+    if (fingerboard_ != nullptr) fingerboard_->DrawFingerboardDots();
+}
+
+void QtViews::UpdateChordDiagram() {
+    if (diagram_ != nullptr) diagram_->UpdateChordDiagram();
+}
+
+void QtViews::ShowScanResultList() {
+    if (diagram_ != nullptr) diagram_->ShowScanResultList();
+}
+
+void QtViews::ShowScanModeList() {
+    if (diagram_ != nullptr) diagram_->ShowScanModeList();
+}
+
+void QtViews::ShowChordScanResult() {
+    if (diagram_ != nullptr) diagram_->ShowChordScanResult();
+}
+
+void QtViews::ShowTemplateKeyList() {
+    if (diagram_ != nullptr) diagram_->ShowTemplateKeyList();
+}
+
+void QtViews::ShowTemplateModeList() {
+    if (diagram_ != nullptr) diagram_->ShowTemplateModeList();
+}
+
+void QtViews::ShowTemplateChordList() {
+    if (diagram_ != nullptr) diagram_->ShowTemplateChordList();
+}
+
+void QtViews::ShowChordTemplate() {
+    if (diagram_ != nullptr) diagram_->ShowChordTemplate();
 }
 
 }  // namespace tavlo

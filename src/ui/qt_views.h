@@ -6,6 +6,8 @@
 namespace tavlo {
 
 class Toolbar;
+class FingerboardForm;
+class DiagramForm;
 
 class QtViews : public Views {
   public:
@@ -18,9 +20,27 @@ class QtViews : public Views {
     void ShowInstrumentMIDIPatch() override;
     void SetBusyPointer(bool busy) override;
 
+    // The fingerboard and chord windows, once they exist.
+    void SetFingerboardForm(FingerboardForm* form) { fingerboard_ = form; }
+    void SetDiagramForm(DiagramForm* form) { diagram_ = form; }
+    void UpdateFingerboard() override;
+    void UpdateFingering(int string) override;
+    void UpdateFingerboardLayout() override;
+    void DrawFingerboardDots() override;
+    void UpdateChordDiagram() override;
+    void ShowScanResultList() override;
+    void ShowScanModeList() override;
+    void ShowChordScanResult() override;
+    void ShowTemplateKeyList() override;
+    void ShowTemplateModeList() override;
+    void ShowTemplateChordList() override;
+    void ShowChordTemplate() override;
+
   private:
     Toolbar* toolbar_ = nullptr;
     bool busy_ = false;
+    FingerboardForm* fingerboard_ = nullptr;
+    DiagramForm* diagram_ = nullptr;
 };
 
 }  // namespace tavlo

@@ -5,6 +5,7 @@
 
 #include "core/log.h"
 #include "core/tavlo.h"
+#include "ui/chord_view_windows.h"
 #include "ui/help_window.h"
 #include "ui/logon_form.h"
 #include "ui/twips.h"
@@ -24,6 +25,7 @@ TavloFrame::TavloFrame(Tavlo& tavlo, Prompts* prompts) : tavlo_(tavlo) {
     tavlo_.views = &views_;
     tavlo_.prompts = prompts != nullptr ? prompts : &qtPrompts_;
     tavlo_.clock = &clock_;
+    chordWindows_ = std::make_unique<ChordViewWindows>(tavlo_, *this, views_);
 }
 
 TavloFrame::~TavloFrame() {
@@ -89,6 +91,7 @@ void TavloFrame::ShowMainWindow() {
     if (!toolbar_) {
         toolbar_ = std::make_unique<Toolbar>(tavlo_, *this);
         views_.SetToolbar(toolbar_.get());
+        chordWindows_->ConnectMenu(*toolbar_);
     }
     toolbar_->Load();
     toolbar_->show();

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace tavlo {
 
+class ChordViewWindows;
 class HelpWindow;
 class LogonForm;
 
@@ -44,6 +45,7 @@ class TavloFrame : public Shell, public ToolbarHost {
     Toolbar* MainWindow() const { return toolbar_.get(); }
     LogonForm* Splash() const { return splash_.get(); }
     HelpWindow* Help() const { return help_.get(); }
+    ChordViewWindows& ChordWindows() const { return *chordWindows_; }
 
     // Shell
     void ShowSplash() override;
@@ -76,6 +78,8 @@ class TavloFrame : public Shell, public ToolbarHost {
     std::unique_ptr<HelpWindow> help_;
     std::array<QPointer<QWidget>, 4> viewWindows_{};
     std::optional<int> exitStatus_;
+    // Last, so the windows go before the views that reach them.
+    std::unique_ptr<ChordViewWindows> chordWindows_;
 };
 
 }  // namespace tavlo

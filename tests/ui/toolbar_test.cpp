@@ -199,6 +199,9 @@ TEST_F(ToolbarTest, AFailedSaveEndsTheProgramAtOnce) {
 
 TEST_F(ToolbarTest, DocksAtTheTopEdgeAndUndocksBelowIt) {
     Toolbar& main = app.Main();
+    // The view windows that open at start-up would lie over it and take the mouse moves.
+    app.frame->CloseViewWindow(ViewWindow::Fingerboard);
+    app.frame->CloseViewWindow(ViewWindow::Diagram);
     const QRect screen = main.screen()->geometry();
 
     main.move(screen.left() + 40, screen.top() + 200);

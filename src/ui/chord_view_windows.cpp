@@ -1,0 +1,71 @@
+#include "ui/chord_view_windows.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "core/tavlo.h"
+#include "ui/chord_chart_painter.h"
+#include "ui/config_form.h"
+#include "ui/diagram_form.h"
+#include "ui/fingerboard_form.h"
+#include "ui/qt_views.h"
+#include "ui/tavlo_frame.h"
+#include "ui/toolbar.h"
+#include "views/diagram_window.h"
+#include "views/view_window_menu.h"
+
+namespace tavlo {
+
+ChordViewWindows::ChordViewWindows(Tavlo& tavlo, TavloFrame& frame, QtViews& views)
+    : tavlo_(tavlo),
+      frame_(frame),
+      views_(views),
+      fingerboard_(std::make_unique<FingerboardForm>(tavlo)),
+      diagram_(std::make_unique<DiagramForm>(tavlo)) {
+    frame_.SetViewWindow(ViewWindow::Fingerboard, fingerboard_.get());
+    frame_.SetViewWindow(ViewWindow::Diagram, diagram_.get());
+    views_.SetFingerboardForm(fingerboard_.get());
+    views_.SetDiagramForm(diagram_.get());
+}
+
+ChordViewWindows::~ChordViewWindows() {
+    views_.SetFingerboardForm(nullptr);
+    views_.SetDiagramForm(nullptr);
+}
+
+void ChordViewWindows::ConnectMenu(Toolbar& toolbar) {
+    const ToolbarMenu& menu = toolbar.Menu();
+    struct Entry {
+        QAction* action;
+        std::function<void()> run;
+    };
+    const Entry entries[] = {
+        {menu.chordsWindow,
+         [this] { ShowViewWindowFromMenu(tavlo_, frame_, ViewWindow::Diagram); }},
+        {menu.fingerboardWindow,
+         [this] { ShowViewWindowFromMenu(tavlo_, frame_, ViewWindow::Fingerboard); }},
+        {menu.diagramLayout, [this, &toolbar] { ShowDiagramLayout(toolbar); }},
+        {menu.copyDiagram, [this] { CopyDiagramToClipboard(); }},
+    };
+    for (const Entry& entry : entries) {
+        entry.action->setEnabled(true);
+        QObject::connect(entry.action, &QAction::triggered, &toolbar, entry.run);
+    }
+}
+
+void ChordViewWindows::CopyDiagramToClipboard() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal density = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(RenderChordChart(ChartInputFromState(tavlo_), 2 * density));
+}
+
+void ChordViewWindows::ShowDiagramLayout(Toolbar& toolbar) {
+    ConfigForm dialog(tavlo_, &toolbar);
+    dialog.exec();
+}
+
+}  // namespace tavlo
