@@ -28,8 +28,11 @@ import subprocess
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-TABLES = [("Guitar", ROOT / "tests/data/voicings_guitar.txt"),
-          ("Ukulele", ROOT / "tests/data/voicings_ukulele.txt")]
+# Instrument, table, and the open strings as MIDI keys where a string sounds
+# above the next one (the ukulele's high G), for a second reading with the
+# lowest-sounding string as the bass.
+TABLES = [("Guitar", ROOT / "tests/data/voicings_guitar.txt", None),
+          ("Ukulele", ROOT / "tests/data/voicings_ukulele.txt", {"Standard": [67, 60, 64, 69]})]
 MODES = [("exact", "Match exactly"), ("loose", "Match loosely"),
          ("very-loose", "Match very loosely"), ("bass", "Match bass as root")]
 
@@ -178,10 +181,9 @@ def check_table(voicings, tunings, instrument):
     return problems
 
 
-def run_namer(namer, data_dir, instrument, tuning, mode, voicings):
-    command = [str(namer), "--data", str(data_dir), "--instrument", instrument,
-               "--tuning", tuning, "--mode", mode, "--batch", "--json"]
-    stdin = "".join(v.frets + "\n" for v in voicings)
+def run_namer(namer, data_dir, strings, mode, voicings, frets=lambda v: v.frets):
+    command = [str(namer), "--data", str(data_dir), *strings, "--mode", mode, "--batch", "--json"]
+    stdin = "".join(frets(v) + "\n" for v in voicings)
     done = subprocess.run(command, input=stdin, capture_output=True, text=True, check=False)
     lines = done.stdout.splitlines()
     if len(lines) != len(voicings):
@@ -200,13 +202,37 @@ def rank_of_player_chord(voicing, output, types):
     return None
 
 
-def measure(namer, data_dir, instrument, voicings, types, mode):
+def lowest_first(voicing, keys, names):
+    """--notes and frets with the lowest-sounding played string moved first."""
+    frets = voicing.fret_list()
+    played = [s for s, f in enumerate(frets) if f is not None]
+    low = min(played, key=lambda s: keys[s] + frets[s])
+    order = [low] + [s for s in range(len(frets)) if s != low]
+    notes = " ".join(SHARP_NAMES[names[s]] for s in order)
+    return notes, ",".join("x" if frets[s] is None else str(frets[s]) for s in order)
+
+
+def runs(instrument, voicings, true_bass, tunings):
+    """(voicings, tavlo-name arguments, frets) for each batch run."""
+    for tuning in sorted({v.tuning for v in voicings}):
+        group = [v for v in voicings if v.tuning == tuning]
+        if true_bass is None:
+            yield group, ["--instrument", instrument, "--tuning", tuning], lambda v: v.frets
+            continue
+        keys, names = true_bass[tuning], tunings[(instrument, tuning)]
+        by_notes = {}
+        for v in group:
+            by_notes.setdefault(lowest_first(v, keys, names)[0], []).append(v)
+        for notes, part in by_notes.items():
+            yield part, ["--notes", notes], lambda v: lowest_first(v, keys, names)[1]
+
+
+def measure(namer, data_dir, batches, types, mode):
     """(listed, first, misses) for one mode."""
     listed = first = 0
     misses = []
-    for tuning in sorted({v.tuning for v in voicings}):
-        group = [v for v in voicings if v.tuning == tuning]
-        outputs = run_namer(namer, data_dir, instrument, tuning, mode, group)
+    for group, strings, frets in batches:
+        outputs = run_namer(namer, data_dir, strings, mode, group, frets)
         for v, output in zip(group, outputs):
             if "error" in output:
                 sys.exit(f"{v.line}: tavlo-name: {output['error']}")
@@ -234,23 +260,27 @@ def main():
     types = read_chord_types(args.data)
     print(f"{len(types)} chord types in {args.data / 'Chords.dat'}", flush=True)
     failed = False
-    for instrument, path in TABLES:
+    for instrument, path, octaves in TABLES:
         voicings = read_table(path)
         problems = check_table(voicings, tunings, instrument)
         if problems:
             print("\n".join(problems), file=sys.stderr)
             failed = True
             continue
-        print(f"\n{instrument}: {len(voicings)} voicings ({path.name})")
-        print(f"  {'mode':<20} {'listed':>8} {'first':>8}")
-        for mode, text in MODES:
-            listed, first, misses = measure(args.namer, args.data, instrument, voicings,
-                                            types, mode)
-            n = len(voicings)
-            print(f"  {text:<20} {100 * listed / n:7.1f}% {100 * first / n:7.1f}%")
-            if mode == args.misses:
-                for miss in misses:
-                    print("    " + miss)
+        readings = [("", None)]
+        if octaves is not None:
+            readings.append((", lowest-sounding string as the bass", octaves))
+        for label, true_bass in readings:
+            print(f"\n{instrument}: {len(voicings)} voicings ({path.name}){label}")
+            print(f"  {'mode':<20} {'listed':>8} {'first':>8}")
+            for mode, text in MODES:
+                batches = list(runs(instrument, voicings, true_bass, tunings))
+                listed, first, misses = measure(args.namer, args.data, batches, types, mode)
+                n = len(voicings)
+                print(f"  {text:<20} {100 * listed / n:7.1f}% {100 * first / n:7.1f}%")
+                if mode == args.misses:
+                    for miss in misses:
+                        print("    " + miss)
     return 1 if failed else 0
 
 
