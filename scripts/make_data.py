@@ -167,13 +167,13 @@ CHORDS = [
     ("m7b9", "minor seventh flat ninth", "1 b3 5 b7 b9"),
     ("7sus4b9", "seventh suspended fourth flat ninth", "1 4 5 b7 b9"),
     ("dim7(add9)", "diminished seventh added ninth", "1 b3 b5 bb7 9"),
-    ("m7add11", "minor seventh added eleventh", "1 b3 5 b7 11"),
-    ("7add11", "seventh added eleventh", "1 3 5 b7 11"),
+    ("m11(no9)", "minor eleventh without ninth", "1 b3 5 b7 11"),
+    ("11(no9)", "dominant eleventh without ninth", "1 3 5 b7 11"),
     ("7#11", "seventh sharp eleventh", "1 3 5 b7 #11"),
     ("maj7#11", "major seventh sharp eleventh", "1 3 5 7 #11"),
-    ("7add13", "seventh added thirteenth", "1 3 5 b7 13"),
-    ("m7add13", "minor seventh added thirteenth", "1 b3 5 b7 13"),
-    ("maj7add13", "major seventh added thirteenth", "1 3 5 7 13"),
+    ("13(no9)", "dominant thirteenth without ninth", "1 3 5 b7 13"),
+    ("m13(no9)", "minor thirteenth without ninth", "1 b3 5 b7 13"),
+    ("maj13(no9)", "major thirteenth without ninth", "1 3 5 7 13"),
     ("7b13", "seventh flat thirteenth", "1 3 5 b7 b13"),
     ("11", "dominant eleventh", "1 3 5 b7 9 11"),
     ("m11", "minor eleventh", "1 b3 5 b7 9 11"),
@@ -192,6 +192,24 @@ CHORDS = [
     ("13#9", "thirteenth sharp ninth", "1 3 5 b7 #9 13"),
     ("13#11", "thirteenth sharp eleventh", "1 3 b7 9 #11 13"),
     ("9b13", "ninth flat thirteenth", "1 3 5 b7 9 b13"),
+    ("m(maj11)", "minor major eleventh", "1 b3 5 7 9 11"),
+    # The shells players finger: a fifth (or a third) left out, and the
+    # extension named after the chord it stands for. Each has notes of its
+    # own; none doubles a type above under another name.
+    ("7sus4(no5)", "seventh suspended fourth without fifth", "1 4 b7"),
+    ("9(no5)", "dominant ninth without fifth", "1 3 b7 9"),
+    ("maj9(no5)", "major ninth without fifth", "1 3 7 9"),
+    ("m9(no5)", "minor ninth without fifth", "1 b3 b7 9"),
+    ("m(maj9)(no5)", "minor major ninth without fifth", "1 b3 7 9"),
+    ("7b9(no5)", "seventh flat ninth without fifth", "1 3 b7 b9"),
+    ("7#9(no5)", "seventh sharp ninth without fifth", "1 3 b7 #9"),
+    ("6/9(no5)", "six nine without fifth", "1 3 6 9"),
+    ("m6/9(no5)", "minor six nine without fifth", "1 b3 6 9"),
+    ("11(no3)", "dominant eleventh without third", "1 b7 9 11"),
+    ("m11(no5)", "minor eleventh without fifth", "1 b3 b7 11"),
+    ("13(no5)", "dominant thirteenth without fifth", "1 3 b7 13"),
+    ("m13(no5)", "minor thirteenth without fifth", "1 b3 b7 13"),
+    ("maj13(no5)", "major thirteenth without fifth", "1 3 7 13"),
 ]
 
 # ---------------------------------------------------------------------------

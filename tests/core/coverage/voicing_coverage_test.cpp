@@ -1,0 +1,181 @@
+// The delivered chord library against what players finger: every voicing of
+// the tables under tests/data must be named as the player names it when the
+// scan matches loosely, and the shells players use must be named exactly.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/chord_scan.h"
+#include "core/messages.h"
+#include "core/tavlo.h"
+#include "library/chords_file.h"
+#include "library/instruments_file.h"
+#include "support/app_dir.h"
+#include "theory/intervals.h"
+#include "theory/note_names.h"
+#include "theory/pitch_names.h"
+#include "voicing_table.h"
+
+namespace tavlo::test {
+namespace {
+
+constexpr int kMatchExactly = 0;
+constexpr int kMatchLoosely = 1;
+
+// Voicings that a loose match does not name as the player does, and why.
+// The test fails when one of them is named after all, so the list stays true.
+struct KnownMiss {
+    const char* frets;
+    const char* name;
+    const char* why;
+};
+const std::vector<KnownMiss> kKnownMisses = {
+    {"x32210", "C6",
+     "C E A is also A minor over C; a 6(no5) type would rename every first-inversion minor triad"},
+    {"3x24xx", "G6", "G B E is also E minor over G, as above"},
+    {"x32332", "C9#11",
+     "without its fifth the chord has the notes of C9b5, and one set of notes has one name"},
+};
+
+std::string FretsText(const std::vector<int>& frets) {
+    std::string text;
+    bool wide = false;
+    for (int fret : frets) wide = wide || fret > 9;
+    for (int fret : frets) {
+        if (wide && !text.empty()) text += ',';
+        text += fret < 0 ? "x" : std::to_string(fret);
+    }
+    return text;
+}
+
+class VoicingCoverage : public ::testing::Test {
+  protected:
+    VoicingCoverage() {
+        CreateMessageTable(tavlo);
+        CreateNoteLookupTable(tavlo);
+        CreateScaleLookupTable(tavlo);
+        CreateIntervalLookupTable(tavlo);
+        CreateIntervalTable(tavlo);
+        CreateIntervalSortTable(tavlo);
+        fixture.dir.CopyDelivered("Chords.dat");
+        fixture.dir.CopyDelivered("Instrums.dat");
+        EXPECT_TRUE(ChordsFile(tavlo, 1));
+        EXPECT_TRUE(InstrumentsFile(tavlo, 1));
+    }
+
+    bool Choose(const std::string& instrument, const std::string& tuning) {
+        InstrumentLibrary& library = tavlo.instruments;
+        for (int i = 0; i < library.InstrumentCount; ++i) {
+            const Instrument& candidate = library.Instruments[static_cast<std::size_t>(i)];
+            if (candidate.Name != instrument) continue;
+            for (int t = 0; t < candidate.TuningCount; ++t) {
+                if (candidate.Tunings[static_cast<std::size_t>(t)].Name != tuning) continue;
+                library.CurrentInstrument = i;
+                library.CurrentTuning = t;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Scan(const std::vector<int>& frets, int matchMode) {
+        for (std::size_t s = 0; s < tavlo.fingering.Fret.size(); ++s) {
+            tavlo.fingering.Fret[s] = s < frets.size() ? frets[s] : -1;
+        }
+        tavlo.scan.ScanMatchMode = matchMode;
+        ScanChord(tavlo);
+    }
+
+    // Whether some result names the player's chord: its root, and its type
+    // with the omission marks left aside. The bass suffix is not compared: a
+    // re-entrant ukulele takes its high G string as the bass.
+    bool Listed(const PlayerChord& chord, const std::string& type) const {
+        const ScanState& scan = tavlo.scan;
+        for (int i = 0; i < scan.ScanResultCount; ++i) {
+            const ChordRecord& result = scan.ScanResults[static_cast<std::size_t>(i)];
+            const ChordRecord& resultType =
+                tavlo.chords.Chords[static_cast<std::size_t>(result.ChordIndex)];
+            if (result.Root == chord.root && WithoutOmissions(resultType.Name) == type) return true;
+        }
+        return false;
+    }
+
+    std::string ResultNames() const {
+        std::string names;
+        for (int i = 0; i < tavlo.scan.ScanResultCount; ++i) {
+            names += (i > 0 ? ", " : "") + tavlo.scan.ScanResults[static_cast<std::size_t>(i)].Name;
+        }
+        return names.empty() ? "nothing" : names;
+    }
+
+    void ExpectListedLoosely(const std::string& instrument, const std::string& table) {
+        const std::vector<Voicing> voicings = ReadVoicingTable(table);
+        ASSERT_FALSE(voicings.empty()) << table;
+        for (const Voicing& voicing : voicings) {
+            SCOPED_TRACE(voicing.source + " " + FretsText(voicing.frets) + " " + voicing.name);
+            ASSERT_TRUE(Choose(instrument, voicing.tuning));
+            const auto chord = ParsePlayerChord(voicing.name);
+            ASSERT_TRUE(chord.has_value());
+            const auto type = PlayerChordType(tavlo.chords, *chord);
+            ASSERT_TRUE(type.has_value()) << "the library has no type for " << voicing.name;
+            Scan(voicing.frets, kMatchLoosely);
+            bool known = false;
+            for (const KnownMiss& miss : kKnownMisses) {
+                known =
+                    known || (FretsText(voicing.frets) == miss.frets && voicing.name == miss.name);
+            }
+            EXPECT_EQ(Listed(*chord, *type), !known)
+                << (known ? "a known miss is named now: take it off the list"
+                          : "not listed; the scan lists " + ResultNames());
+        }
+    }
+
+    TavloFixture fixture;
+    Tavlo& tavlo = fixture.tavlo;
+};
+
+TEST_F(VoicingCoverage, GuitarVoicingsAreListedWhenMatchedLoosely) {
+    ExpectListedLoosely("Guitar", "voicings_guitar.txt");
+}
+
+TEST_F(VoicingCoverage, UkuleleVoicingsAreListedWhenMatchedLoosely) {
+    ExpectListedLoosely("Ukulele", "voicings_ukulele.txt");
+}
+
+// The grips that leave out a fifth or a third are chords of their own in the
+// library, so an exact match names them; and none of them takes the first
+// place from a triad that players read differently.
+TEST_F(VoicingCoverage, ShellsAreNamedFirstWhenMatchedExactly) {
+    struct Case {
+        std::vector<int> frets;  // standard tuning
+        const char* first;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {{-1, 3, 2, 3, 3, -1}, "C9(no5)", "ninth on the A string"},
+        {{-1, 3, 2, 4, 3, -1}, "Cmaj9(no5)", "major ninth on the A string"},
+        {{-1, 3, 1, 3, 3, -1}, "Cm9(no5)", "minor ninth on the A string"},
+        {{3, -1, 3, 4, 5, -1}, "G13(no5)", "thirteenth: root, seventh, third, thirteenth"},
+        {{-1, 3, 3, 3, 3, -1}, "C11(no3)", "eleventh barre"},
+        {{8, -1, 8, 8, 6, -1}, "Cm11(no5)", "minor eleventh"},
+        {{-1, 3, 2, 2, 3, -1}, "C6/9(no5)", "six nine"},
+        {{-1, 3, 3, 3, -1, -1}, "C7sus4(no5)", "quartal seventh suspended fourth"},
+        {{-1, 3, 2, 3, 4, -1}, "C7#9(no5)", "sharp nine"},
+        {{-1, 3, 2, 3, 2, -1}, "C7b9(no5)", "flat nine"},
+        {{-1, 3, -1, 4, 5, 5}, "Cmaj13(no5)", "major thirteenth"},
+        {{-1, 3, 2, 2, 1, -1}, "Am (C)", "a first-inversion minor triad stays minor"},
+        {{-1, -1, 3, 3, 1, 1}, "Fsus4", "a suspended fourth keeps its root"},
+        {{-1, 3, 2, 0, 1, 0}, "C", "the open C chord"},
+    };
+    ASSERT_TRUE(Choose("Guitar", "Standard"));
+    for (const Case& c : cases) {
+        Scan(c.frets, kMatchExactly);
+        ASSERT_GT(tavlo.scan.ScanResultCount, 0) << c.what;
+        EXPECT_EQ(tavlo.scan.ScanResults[0].Name, c.first) << c.what << ": " << ResultNames();
+    }
+}
+
+}  // namespace
+}  // namespace tavlo::test
