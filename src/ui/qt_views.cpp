@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "ui/keyboard_form.h"
+#include "ui/score_form.h"
 #include "ui/toolbar.h"
 
 namespace tavlo {
@@ -31,6 +33,18 @@ void QtViews::SetBusyPointer(bool busy) {
     } else {
         QGuiApplication::restoreOverrideCursor();
     }
+}
+
+void QtViews::UpdateKeyboardFingering() {
+    if (keyboard_ != nullptr) keyboard_->UpdateKeyboardFingering();
+}
+
+void QtViews::UpdateKeyboard() {
+    if (keyboard_ != nullptr) keyboard_->UpdateKeyboard();
+}
+
+void QtViews::UpdateNotation() {
+    if (score_ != nullptr) score_->UpdateNotation();
 }
 
 }  // namespace tavlo

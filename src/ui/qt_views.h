@@ -6,6 +6,8 @@
 namespace tavlo {
 
 class Toolbar;
+class KeyboardForm;
+class ScoreForm;
 
 class QtViews : public Views {
   public:
@@ -18,8 +20,17 @@ class QtViews : public Views {
     void ShowInstrumentMIDIPatch() override;
     void SetBusyPointer(bool busy) override;
 
+    // Keyboard and notation windows
+    void SetKeyboardForm(KeyboardForm* form) { keyboard_ = form; }
+    void SetScoreForm(ScoreForm* form) { score_ = form; }
+    void UpdateKeyboardFingering() override;
+    void UpdateKeyboard() override;
+    void UpdateNotation() override;
+
   private:
     Toolbar* toolbar_ = nullptr;
+    KeyboardForm* keyboard_ = nullptr;
+    ScoreForm* score_ = nullptr;
     bool busy_ = false;
 };
 

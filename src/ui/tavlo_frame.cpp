@@ -6,7 +6,9 @@
 #include "core/log.h"
 #include "core/tavlo.h"
 #include "ui/help_window.h"
+#include "ui/keyboard_form.h"
 #include "ui/logon_form.h"
+#include "ui/score_form.h"
 #include "ui/twips.h"
 
 namespace tavlo {
@@ -24,9 +26,12 @@ TavloFrame::TavloFrame(Tavlo& tavlo, Prompts* prompts) : tavlo_(tavlo) {
     tavlo_.views = &views_;
     tavlo_.prompts = prompts != nullptr ? prompts : &qtPrompts_;
     tavlo_.clock = &clock_;
+    CreateKeyboardAndNotationWindows();
 }
 
 TavloFrame::~TavloFrame() {
+    views_.SetKeyboardForm(nullptr);
+    views_.SetScoreForm(nullptr);
     views_.SetToolbar(nullptr);
     views_.SetBusyPointer(false);
     if (tavlo_.views == &views_) tavlo_.views = &tavlo_.noViews;
@@ -89,6 +94,7 @@ void TavloFrame::ShowMainWindow() {
     if (!toolbar_) {
         toolbar_ = std::make_unique<Toolbar>(tavlo_, *this);
         views_.SetToolbar(toolbar_.get());
+        ConnectWindowMenu();
     }
     toolbar_->Load();
     toolbar_->show();

@@ -19,6 +19,8 @@ namespace tavlo {
 
 class HelpWindow;
 class LogonForm;
+class KeyboardForm;
+class ScoreForm;
 
 inline constexpr int kExitDataFileFailed = 1;
 
@@ -61,7 +63,15 @@ class TavloFrame : public Shell, public ToolbarHost {
     void ShowHelp() override;
     void MainWindowMinimised(bool minimised) override;
 
+    // Keyboard and notation windows, the Window menu and General Options
+    KeyboardForm* Keyboard() const { return keyboard_.get(); }
+    ScoreForm* Score() const { return score_.get(); }
+    void ShowGeneralOptions();
+
   private:
+    void CreateKeyboardAndNotationWindows();
+    void ConnectWindowMenu();
+
     // The view window's widget, once the window exists.
     QWidget* ViewWidget(ViewWindow window) const;
     bool IsOpen(ViewWindow window) const;
@@ -76,6 +86,8 @@ class TavloFrame : public Shell, public ToolbarHost {
     std::unique_ptr<HelpWindow> help_;
     std::array<QPointer<QWidget>, 4> viewWindows_{};
     std::optional<int> exitStatus_;
+    std::unique_ptr<KeyboardForm> keyboard_;
+    std::unique_ptr<ScoreForm> score_;
 };
 
 }  // namespace tavlo
