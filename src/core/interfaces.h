@@ -37,6 +37,9 @@ class Views {
     virtual void ShowInstrumentMIDIPatch() {}
 
     virtual void SetBusyPointer(bool /*busy*/) {}
+
+    // Keyboard window: recolours the keys for SelectedKeyboardKey.
+    virtual void UpdateKeyboard() {}
 };
 
 // The chord diagram, the staff and the keyboard follow a new chord, in this

@@ -135,6 +135,7 @@ struct Tavlo {
     MidiState midi;
     ToolbarState toolbar;
     int SelectedKeyboardKey = -1;
+    int OctaveShift = 0;  // octaves added to every note on the staff, -1..1; not saved
 
     Tavlo() = default;
     Tavlo(const Tavlo&) = delete;

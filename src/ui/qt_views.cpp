@@ -4,6 +4,8 @@
 
 #include "ui/diagram_form.h"
 #include "ui/fingerboard_form.h"
+#include "ui/keyboard_form.h"
+#include "ui/score_form.h"
 #include "ui/toolbar.h"
 
 namespace tavlo {
@@ -81,6 +83,16 @@ void QtViews::ShowTemplateChordList() {
 
 void QtViews::ShowChordTemplate() {
     if (diagram_ != nullptr) diagram_->ShowChordTemplate();
+void QtViews::UpdateKeyboardFingering() {
+    if (keyboard_ != nullptr) keyboard_->UpdateKeyboardFingering();
+}
+
+void QtViews::UpdateKeyboard() {
+    if (keyboard_ != nullptr) keyboard_->UpdateKeyboard();
+}
+
+void QtViews::UpdateNotation() {
+    if (score_ != nullptr) score_->UpdateNotation();
 }
 
 }  // namespace tavlo

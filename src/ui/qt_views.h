@@ -8,6 +8,8 @@ namespace tavlo {
 class Toolbar;
 class FingerboardForm;
 class DiagramForm;
+class KeyboardForm;
+class ScoreForm;
 
 class QtViews : public Views {
   public:
@@ -35,9 +37,17 @@ class QtViews : public Views {
     void ShowTemplateModeList() override;
     void ShowTemplateChordList() override;
     void ShowChordTemplate() override;
+    // Keyboard and notation windows
+    void SetKeyboardForm(KeyboardForm* form) { keyboard_ = form; }
+    void SetScoreForm(ScoreForm* form) { score_ = form; }
+    void UpdateKeyboardFingering() override;
+    void UpdateKeyboard() override;
+    void UpdateNotation() override;
 
   private:
     Toolbar* toolbar_ = nullptr;
+    KeyboardForm* keyboard_ = nullptr;
+    ScoreForm* score_ = nullptr;
     bool busy_ = false;
     FingerboardForm* fingerboard_ = nullptr;
     DiagramForm* diagram_ = nullptr;

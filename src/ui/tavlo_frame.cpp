@@ -7,7 +7,9 @@
 #include "core/tavlo.h"
 #include "ui/chord_view_windows.h"
 #include "ui/help_window.h"
+#include "ui/keyboard_form.h"
 #include "ui/logon_form.h"
+#include "ui/score_form.h"
 #include "ui/twips.h"
 
 namespace tavlo {
@@ -26,9 +28,12 @@ TavloFrame::TavloFrame(Tavlo& tavlo, Prompts* prompts) : tavlo_(tavlo) {
     tavlo_.prompts = prompts != nullptr ? prompts : &qtPrompts_;
     tavlo_.clock = &clock_;
     chordWindows_ = std::make_unique<ChordViewWindows>(tavlo_, *this, views_);
+    CreateKeyboardAndNotationWindows();
 }
 
 TavloFrame::~TavloFrame() {
+    views_.SetKeyboardForm(nullptr);
+    views_.SetScoreForm(nullptr);
     views_.SetToolbar(nullptr);
     views_.SetBusyPointer(false);
     if (tavlo_.views == &views_) tavlo_.views = &tavlo_.noViews;
@@ -92,6 +97,7 @@ void TavloFrame::ShowMainWindow() {
         toolbar_ = std::make_unique<Toolbar>(tavlo_, *this);
         views_.SetToolbar(toolbar_.get());
         chordWindows_->ConnectMenu(*toolbar_);
+        ConnectWindowMenu();
     }
     toolbar_->Load();
     toolbar_->show();

@@ -20,6 +20,8 @@ namespace tavlo {
 class ChordViewWindows;
 class HelpWindow;
 class LogonForm;
+class KeyboardForm;
+class ScoreForm;
 
 inline constexpr int kExitDataFileFailed = 1;
 
@@ -63,7 +65,15 @@ class TavloFrame : public Shell, public ToolbarHost {
     void ShowHelp() override;
     void MainWindowMinimised(bool minimised) override;
 
+    // Keyboard and notation windows, the Window menu and General Options
+    KeyboardForm* Keyboard() const { return keyboard_.get(); }
+    ScoreForm* Score() const { return score_.get(); }
+    void ShowGeneralOptions();
+
   private:
+    void CreateKeyboardAndNotationWindows();
+    void ConnectWindowMenu();
+
     // The view window's widget, once the window exists.
     QWidget* ViewWidget(ViewWindow window) const;
     bool IsOpen(ViewWindow window) const;
@@ -78,6 +88,8 @@ class TavloFrame : public Shell, public ToolbarHost {
     std::unique_ptr<HelpWindow> help_;
     std::array<QPointer<QWidget>, 4> viewWindows_{};
     std::optional<int> exitStatus_;
+    std::unique_ptr<KeyboardForm> keyboard_;
+    std::unique_ptr<ScoreForm> score_;
     // Last, so the windows go before the views that reach them.
     std::unique_ptr<ChordViewWindows> chordWindows_;
 };

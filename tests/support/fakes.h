@@ -37,6 +37,7 @@ class RecordingViews : public Views {
     void SetBusyPointer(bool busy) override {
         calls.push_back(busy ? "BusyPointer" : "NormalPointer");
     }
+    void UpdateKeyboard() override { calls.push_back("UpdateKeyboard"); }
 };
 
 // Answers questions from a script (Ok when the script is empty) and records

@@ -1,0 +1,64 @@
+#include "ui/general_options_form.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "core/tavlo.h"
+#include "ui/screen_fit.h"
+#include "ui/twips.h"
+#include "views/general_options.h"
+
+namespace tavlo {
+
+GeneralOptionsForm::GeneralOptionsForm(Tavlo& tavlo, QWidget* parent)
+    : QDialog(parent), tavlo_(tavlo) {
+    setObjectName("GeneralOptionsForm");
+    setWindowTitle("General Options");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(TwipsSize(3300, 1935));
+    frame_ = new QGroupBox("Notes presentation", this);
+    frame_->setObjectName("Frame1");
+    frame_->setGeometry(TwipsRect(120, 90, 3060, 1140));
+    sharpOption_ = new QRadioButton("Sharps", frame_);
+    sharpOption_->setObjectName("SharpOption");
+    sharpOption_->setGeometry(TwipsRect(240, 330, 2700, 300));
+    sharpOption_->setToolTip("Chord notes with plain sharps: C D# G");
+    flatOption_ = new QRadioButton("Flats", frame_);
+    flatOption_->setObjectName("FlatOption");
+    flatOption_->setGeometry(TwipsRect(240, 705, 2700, 300));
+    flatOption_->setToolTip("Each chord note spelled by its interval: C Eb G");
+    command1_ = new QPushButton("Close", this);
+    command1_->setObjectName("Command1");
+    command1_->setGeometry(TwipsRect(1980, 1380, 1200, 390));
+    command1_->setDefault(true);
+    connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
+    // Centred across the screen, a third of the free height down.
+    move(CentredThirdDown(size(), parent));
+    // toggled(true) comes once per new choice, from the user or the program.
+    connect(sharpOption_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OnNotesPresentationChosen(tavlo_, true);
+    });
+    connect(flatOption_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OnNotesPresentationChosen(tavlo_, false);
+    });
+}
+
+void GeneralOptionsForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (opened_) return;
+    opened_ = true;
+    // Showing the current choice counts as choosing it, once.
+    const bool sharps = tavlo_.scan.EnharmonicEquivalents;
+    {
+        QSignalBlocker blockSharp(sharpOption_);
+        QSignalBlocker blockFlat(flatOption_);
+        (sharps ? sharpOption_ : flatOption_)->setChecked(true);
+    }
+    OnGeneralOptionsOpened(tavlo_);
+}
+
+}  // namespace tavlo

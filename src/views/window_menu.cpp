@@ -1,0 +1,22 @@
+#include "views/window_menu.h"
+
+#include "core/tavlo.h"
+
+namespace tavlo {
+
+void ShowViewWindowFromMenu(Tavlo& tavlo, Shell& shell, ViewWindow window) {
+    tavlo.views->SetBusyPointer(true);
+    shell.ShowViewWindow(window);
+    tavlo.views->SetBusyPointer(false);
+}
+
+void ShowAllViewWindows(Tavlo& tavlo, Shell& shell) {
+    tavlo.views->SetBusyPointer(true);
+    for (ViewWindow window : {ViewWindow::Fingerboard, ViewWindow::Diagram, ViewWindow::Keyboard,
+                              ViewWindow::Notation}) {
+        shell.ShowViewWindow(window);
+    }
+    tavlo.views->SetBusyPointer(false);
+}
+
+}  // namespace tavlo

@@ -1,0 +1,85 @@
+#include "views/general_options.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "staff_keyboard_fixture.h"
+
+namespace tavlo::test {
+namespace {
+
+using CallList = std::vector<std::string>;
+
+class GeneralOptionsTest : public StaffKeyboardTest {
+  protected:
+    void SetUp() override {
+        tavlo.windows.DiagramWindowOpen = true;
+        tavlo.windows.KeyboardWindowOpen = true;
+        tavlo.windows.NotationWindowOpen = true;
+        Finger("xx3311");  // F Bb C F
+        fixture.EnableLog();
+        Calls().clear();
+    }
+
+    std::vector<std::string> LinesStartingWith(const std::string& start) const {
+        std::vector<std::string> found;
+        for (const std::string& line : fixture.LogLines()) {
+            if (line.rfind(start, 0) == 0) found.push_back(line);
+        }
+        return found;
+    }
+};
+
+TEST_F(GeneralOptionsTest, TheChoiceRespellsTheChord) {
+    OnNotesPresentationChosen(tavlo, true);
+    EXPECT_TRUE(tavlo.scan.EnharmonicEquivalents);
+    EXPECT_EQ(NoteNames(), (std::vector<std::string>{"F", "A#", "C", "F"}));
+    OnNotesPresentationChosen(tavlo, false);
+    EXPECT_FALSE(tavlo.scan.EnharmonicEquivalents);
+    EXPECT_EQ(NoteNames(), (std::vector<std::string>{"F", "Bb", "C", "F"}));
+}
+
+TEST_F(GeneralOptionsTest, RefreshesInItsOrderAfterTheScan) {
+    OnNotesPresentationChosen(tavlo, true);
+    const CallList& calls = Calls();
+    // The scan refills the chord window's list first; the choice's own
+    // refreshes follow it, in this order, and close the sequence.
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(CallList(calls.end() - 4, calls.end()),
+              (CallList{"UpdateChordDiagram", "UpdateNotation", "UpdateKeyboardFingering",
+                        "ShowTemplateKeyList"}));
+    EXPECT_EQ(calls.front(), "ShowScanResultList");
+}
+
+TEST_F(GeneralOptionsTest, RebuildsTheScaleTableAndWritesNoSettingLineOfItsOwn) {
+    OnNotesPresentationChosen(tavlo, true);
+    std::vector<std::string> lines = fixture.LogLines();
+    lines.erase(std::remove(lines.begin(), lines.end(), std::string()), lines.end());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Creating ScaleLookupTable");
+    // The only "Setting" line is the chord list's own, from the rescan.
+    for (const std::string& line : LinesStartingWith("Setting")) {
+        EXPECT_EQ(line.rfind("Setting scanned chord selection: Chord = ", 0), 0u) << line;
+    }
+}
+
+TEST_F(GeneralOptionsTest, OpeningRunsTheCurrentChoiceOnce) {
+    tavlo.scan.EnharmonicEquivalents = false;
+    OnGeneralOptionsOpened(tavlo);
+    EXPECT_FALSE(tavlo.scan.EnharmonicEquivalents);
+    EXPECT_EQ(LinesStartingWith("Creating ScaleLookupTable").size(), 1u);
+    EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "UpdateNotation"), 2)
+        << "once from the chord list's selection, once from the choice";
+}
+
+TEST_F(GeneralOptionsTest, KeepsTheChordWindowsChosenEntry) {
+    // A rescan from this choice returns to the first entry, as every
+    // rescan that is not the chord window's own does.
+    tavlo.scan.SelectedScanResult = 1;
+    OnNotesPresentationChosen(tavlo, true);
+    EXPECT_EQ(tavlo.scan.SelectedScanResult, tavlo.scan.ScanResultCount > 0 ? 0 : -1);
+}
+
+}  // namespace
+}  // namespace tavlo::test

@@ -1,0 +1,83 @@
+#include "views/keyboard_window.h"
+
+#include <gtest/gtest.h>
+
+#include "views/keyboard_layout.h"
+#include "staff_keyboard_fixture.h"
+
+namespace tavlo::test {
+namespace {
+
+using CallList = std::vector<std::string>;
+
+class KeyboardWindowTest : public StaffKeyboardTest {};
+
+TEST_F(KeyboardWindowTest, LoadLogsMarksOpenAndWritesTheNames) {
+    fixture.EnableLog();
+    Calls().clear();
+    OnKeyboardWindowLoaded(tavlo);
+    EXPECT_TRUE(tavlo.windows.KeyboardWindowOpen);
+    EXPECT_EQ(Calls(), (CallList{"UpdateKeyboardFingering"}));
+    EXPECT_EQ(fixture.LogLines().back(), "Showing Keyboard Window");
+}
+
+TEST_F(KeyboardWindowTest, AClickSelectsThePitchAndASecondClickClearsIt) {
+    OnKeyboardWindowLoaded(tavlo);
+    Calls().clear();
+    OnKeyboardKeyClicked(tavlo, 9);
+    EXPECT_EQ(tavlo.SelectedKeyboardKey, 9);
+    EXPECT_EQ(Calls(), (CallList{"UpdateKeyboard", "UpdateFingerboard"}));
+    OnKeyboardKeyClicked(tavlo, 21);
+    EXPECT_EQ(tavlo.SelectedKeyboardKey, 21) << "another key takes over";
+    OnKeyboardKeyClicked(tavlo, 21);
+    EXPECT_EQ(tavlo.SelectedKeyboardKey, -1);
+    EXPECT_EQ(Calls().size(), 6u);
+}
+
+TEST_F(KeyboardWindowTest, ClicksBesideTheKeysChangeNothing) {
+    tavlo.SelectedKeyboardKey = 5;
+    OnKeyboardKeyClicked(tavlo, -1);
+    OnKeyboardKeyClicked(tavlo, kKeyboardKeys);
+    EXPECT_EQ(tavlo.SelectedKeyboardKey, 5);
+    EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(KeyboardWindowTest, ClosingKeepsThePlaceAndTakesTheRedMarksAway) {
+    OnKeyboardWindowLoaded(tavlo);
+    OnKeyboardKeyClicked(tavlo, 14);
+    Calls().clear();
+    OnKeyboardWindowUnloaded(tavlo, {1230, 4560});
+    EXPECT_FALSE(tavlo.windows.KeyboardWindowOpen);
+    EXPECT_EQ(tavlo.windows.KeyboardLeft, 1230);
+    EXPECT_EQ(tavlo.windows.KeyboardTop, 4560);
+    EXPECT_EQ(tavlo.SelectedKeyboardKey, -1);
+    EXPECT_EQ(Calls(), (CallList{"UpdateFingerboard"}));
+}
+
+TEST_F(KeyboardWindowTest, NamesFollowTheChordSpelling) {
+    // Fsus4 on the top four strings: F, Bb, C, F.
+    Finger("xx3311");
+    auto names = KeyboardNoteNames(tavlo.fingering, 6);
+    EXPECT_EQ(names[17], "F");
+    EXPECT_EQ(names[22], "Bb");
+    EXPECT_EQ(names[24], "C");
+    EXPECT_EQ(names[29], "F");
+}
+
+TEST_F(KeyboardWindowTest, UkuleleNotesLieWhereTheyReallySound) {
+    // Re-entrant G C E A, C major (0003): the G string sounds above the C.
+    UseInstrument("Ukulele");
+    Finger("0003");
+    auto names = KeyboardNoteNames(tavlo.fingering, 4);
+    std::vector<std::pair<int, std::string>> marked;
+    for (int key = 0; key < kKeyboardKeys; ++key) {
+        if (!names[static_cast<std::size_t>(key)].empty()) {
+            marked.push_back({key, names[static_cast<std::size_t>(key)]});
+        }
+    }
+    EXPECT_EQ(marked, (std::vector<std::pair<int, std::string>>{
+                          {7, "G"}, {12, "C"}, {16, "E"}, {24, "C"}}));
+}
+
+}  // namespace
+}  // namespace tavlo::test
