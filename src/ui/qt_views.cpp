@@ -83,6 +83,8 @@ void QtViews::ShowTemplateChordList() {
 
 void QtViews::ShowChordTemplate() {
     if (diagram_ != nullptr) diagram_->ShowChordTemplate();
+}
+
 void QtViews::UpdateKeyboardFingering() {
     if (keyboard_ != nullptr) keyboard_->UpdateKeyboardFingering();
 }
