@@ -196,13 +196,16 @@ bool DiagramForm::IsOpen() const {
 }
 
 void DiagramForm::setVisible(bool visible) {
-    if (visible && !loaded_) {
+    const bool loading = visible && !loaded_;
+    if (loading) {
         MoveToStoredPosition(*this, tavlo_.windows.DiagramLeft, tavlo_.windows.DiagramTop);
         loaded_ = true;
         OnDiagramWindowLoaded(tavlo_);
         ShowCheckBoxes();
     }
     QWidget::setVisible(visible);
+    // Once shown the frame has its real size: keep all of it on the screen.
+    if (loading) MoveToStoredPosition(*this, tavlo_.windows.DiagramLeft, tavlo_.windows.DiagramTop);
 }
 
 void DiagramForm::closeEvent(QCloseEvent* event) {

@@ -181,12 +181,17 @@ StringLabel* FingerboardForm::Label(int s, int f) const {
     return labels_.at(static_cast<std::size_t>(s)).at(static_cast<std::size_t>(f));
 }
 
+const FingerboardLabel& FingerboardForm::LabelState(int s, int f) const {
+    return Label(s, f)->Shown();
+}
+
 bool FingerboardForm::IsOpen() const {
     return loaded_ && tavlo_.windows.FingerboardWindowOpen;
 }
 
 void FingerboardForm::setVisible(bool visible) {
-    if (visible && !loaded_) {
+    const bool loading = visible && !loaded_;
+    if (loading) {
         MoveToStoredPosition(*this, tavlo_.windows.FingerboardLeft, tavlo_.windows.FingerboardTop);
         loaded_ = true;
         OnFingerboardWindowLoaded(tavlo_);
@@ -194,6 +199,9 @@ void FingerboardForm::setVisible(bool visible) {
         UpdateFingerboardLayout();
     }
     QWidget::setVisible(visible);
+    // Once shown the frame has its real size: keep all of it on the screen.
+    if (loading)
+        MoveToStoredPosition(*this, tavlo_.windows.FingerboardLeft, tavlo_.windows.FingerboardTop);
 }
 
 void FingerboardForm::closeEvent(QCloseEvent* event) {

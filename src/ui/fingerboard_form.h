@@ -29,8 +29,9 @@ class FingerboardForm : public QWidget {
     void DrawFingerboardDots();
     void UpdateFingerboardLayout();
 
-    // The label of string s (0 = String1) at fret f.
+    // The label of string s (0 = String1) at fret f, and what it shows.
     StringLabel* Label(int s, int f) const;
+    const FingerboardLabel& LabelState(int s, int f) const;
 
     // Loads the window as it is first shown: stored place, open flag, drawing.
     void setVisible(bool visible) override;
