@@ -11,6 +11,7 @@
 // (from this program's folder) whose workspace opens all four view windows.
 // Run it on a real display or under Xvfb (xvfb-run -a -s "-screen 0 1280x1024x24").
 
+#include <time.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -45,6 +46,14 @@ namespace fs = std::filesystem;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Time this thread spent on the processor: on a busy machine it leaves out
+// the waits for a turn, which wall time includes.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 long long NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
@@ -127,19 +136,25 @@ int Press(int argc, char** argv, int presses) {
     // Chord shapes pressed string by string, as a player would.
     const std::vector<std::pair<int, int>> walk = {{1, 3}, {2, 2}, {4, 1}, {3, 0}, {5, 0},
                                                    {0, 3}, {1, 2}, {2, 0}, {4, 3}, {5, 3}};
-    std::vector<double> ms;
+    std::vector<double> wall, cpu, core;
     for (int i = 0; i < presses; ++i) {
         auto [s, f] = walk[static_cast<std::size_t>(i) % walk.size()];
         const auto start = Clock::now();
+        const double cpuStart = ThreadCpuMs();
         tavlo::FingerString(run.tavlo, s, f, tavlo::MouseButton::Left);
+        core.push_back(ThreadCpuMs() - cpuStart);
         for (QWidget* widget : OpenWindows()) widget->repaint();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        cpu.push_back(ThreadCpuMs() - cpuStart);
+        wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         QCoreApplication::processEvents();
     }
-    std::printf(
-        "press to every open view redrawn, %d presses: median %.2f ms, 95%% %.2f ms, "
-        "max %.2f ms\n",
-        presses, Percentile(ms, 0.5), Percentile(ms, 0.95), Percentile(ms, 1.0));
+    auto report = [presses](const char* what, const std::vector<double>& ms) {
+        std::printf("%-38s %d presses: median %6.2f ms, 95%% %6.2f ms, max %6.2f ms\n", what,
+                    presses, Percentile(ms, 0.5), Percentile(ms, 0.95), Percentile(ms, 1.0));
+    };
+    report("press to all views redrawn, wall", wall);
+    report("the same, processor time", cpu);
+    report("of which the core (scan), processor", core);
     return 0;
 }
 
