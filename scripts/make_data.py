@@ -5,6 +5,7 @@ chord types already in listing order, so that loading and saving them again
 gives the same bytes.
 
 Run from anywhere: python3 scripts/make_data.py
+Measure what the chord library names with python3 scripts/coverage.py.
 """
 
 import pathlib
@@ -193,9 +194,11 @@ CHORDS = [
     ("13#11", "thirteenth sharp eleventh", "1 3 b7 9 #11 13"),
     ("9b13", "ninth flat thirteenth", "1 3 5 b7 9 b13"),
     ("m(maj11)", "minor major eleventh", "1 b3 5 7 9 11"),
-    # The shells players finger: a fifth (or a third) left out, and the
-    # extension named after the chord it stands for. Each has notes of its
-    # own; none doubles a type above under another name.
+    # The shells players finger: a fifth (or a third) left out, named after
+    # the chord they stand for, with the mark of the tone a player knows is
+    # missing; the description names every tone left out. Each has notes of
+    # its own: a shell with the notes of a type above (9#11 without its fifth
+    # is 9b5, 11 without its third is 9sus4) is not added again.
     ("7sus4(no5)", "seventh suspended fourth without fifth", "1 4 b7"),
     ("9(no5)", "dominant ninth without fifth", "1 3 b7 9"),
     ("maj9(no5)", "major ninth without fifth", "1 3 7 9"),
@@ -205,11 +208,11 @@ CHORDS = [
     ("7#9(no5)", "seventh sharp ninth without fifth", "1 3 b7 #9"),
     ("6/9(no5)", "six nine without fifth", "1 3 6 9"),
     ("m6/9(no5)", "minor six nine without fifth", "1 b3 6 9"),
-    ("11(no3)", "dominant eleventh without third", "1 b7 9 11"),
-    ("m11(no5)", "minor eleventh without fifth", "1 b3 b7 11"),
-    ("13(no5)", "dominant thirteenth without fifth", "1 3 b7 13"),
-    ("m13(no5)", "minor thirteenth without fifth", "1 b3 b7 13"),
-    ("maj13(no5)", "major thirteenth without fifth", "1 3 7 13"),
+    ("11(no3)", "dominant eleventh without third and fifth", "1 b7 9 11"),
+    ("m11(no5)", "minor eleventh without fifth and ninth", "1 b3 b7 11"),
+    ("13(no5)", "dominant thirteenth without fifth and ninth", "1 3 b7 13"),
+    ("m13(no5)", "minor thirteenth without fifth and ninth", "1 b3 b7 13"),
+    ("maj13(no5)", "major thirteenth without fifth and ninth", "1 3 7 13"),
 ]
 
 # ---------------------------------------------------------------------------
