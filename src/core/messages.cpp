@@ -45,19 +45,22 @@ void CreateMessageTable(Tavlo& tavlo) {
         "then retry.";
 }
 
-void ShowMessage(Tavlo& tavlo, int code, const std::string& systemErrorText) {
+namespace {
+
+void LogAndShow(Tavlo& tavlo, int code, const std::string& systemErrorText, bool evenIfSilenced) {
     MessageState& messages = tavlo.messages;
     messages.CurrentMessageCode = code;
     if (tavlo.log.LogEnabled) {
         WriteLog(tavlo, "Tavlo message: error " + NumberText(code) + " ;" + systemErrorText);
     }
-    // A code without a show flag can be neither shown nor silenced; the log
-    // line above is all it leaves.
-    if (!HasShowFlag(code) || !messages.MessageShowFlags[code]) return;
+    // A code without a text (7 to 9 are stored in the workspace but name no
+    // message) would open an empty dialog; the log line is all it leaves.
+    if (!IsTableCode(code) || !HasShowFlag(code)) return;
+    if (!messages.MessageShowFlags[code] && !evenIfSilenced) return;
     if (tavlo.prompts == nullptr) return;
 
     MessageDialogContent content;
-    if (IsTableCode(code)) content.messageText = messages.MessageTable[code];
+    content.messageText = messages.MessageTable[code];
     bool systemError = !systemErrorText.empty();
     content.codeText = NumberText(code + (systemError ? 200 : 100));
     content.errorText = systemError ? systemErrorText : "< none >";
@@ -65,6 +68,16 @@ void ShowMessage(Tavlo& tavlo, int code, const std::string& systemErrorText) {
 
     bool dontShowAgain = tavlo.prompts->ShowMessageDialog(content);
     if (dontShowAgain && content.checkEnabled) messages.MessageShowFlags[code] = false;
+}
+
+}  // namespace
+
+void ShowMessage(Tavlo& tavlo, int code, const std::string& systemErrorText) {
+    LogAndShow(tavlo, code, systemErrorText, false);
+}
+
+void ShowFatalMessage(Tavlo& tavlo, int code, const std::string& systemErrorText) {
+    LogAndShow(tavlo, code, systemErrorText, true);
 }
 
 }  // namespace tavlo

@@ -72,6 +72,20 @@ std::string SystemError(int error) {
     return std::strerror(error);
 }
 
+std::string NotRegularFile(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::fifo:
+            return "a named pipe, not a regular file";
+        case fs::file_type::socket:
+            return "a socket, not a regular file";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device, not a regular file";
+        default:
+            return "not a regular file";
+    }
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -134,8 +148,15 @@ std::string Utf8ToCp1252(std::string_view text) {
 TextReadResult ReadTextFile(const fs::path& path) {
     TextReadResult result;
     std::error_code ec;
-    if (fs::is_directory(path, ec)) {
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::is_directory(status)) {
         result.error = SystemError(EISDIR);
+        return result;
+    }
+    // Opening a named pipe waits for a writer, for ever if none comes, and a
+    // device may never end: only a regular file is read.
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        result.error = NotRegularFile(status.type());
         return result;
     }
     errno = 0;

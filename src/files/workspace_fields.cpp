@@ -34,7 +34,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-WorkspaceReader::WorkspaceReader(std::string_view text) : text_(text) {}
+WorkspaceReader::WorkspaceReader(std::string_view text, bool store) : text_(text), store_(store) {}
 
 // A quoted text runs to its closing quote (so it may hold commas); whatever
 // follows it up to the separator is ignored. A line end after the last value
@@ -105,6 +105,12 @@ std::optional<double> WorkspaceReader::Number(const Field& field, const char* ex
         Fail(field.line, "number out of range: " + field.text);
         return std::nullopt;
     }
+    // from_chars also takes "nan" and "inf"; neither is a value any setting
+    // can have, so they are of the wrong type like any other text.
+    if (!std::isfinite(value)) {
+        Fail(field.line, std::string("expected ") + expected + ", found \"" + field.text + "\"");
+        return std::nullopt;
+    }
     return value;
 }
 
@@ -120,7 +126,7 @@ void WorkspaceReader::WholeNumber(int& value, double low, double high) {
         Fail(field->line, "number out of range: " + field->text);
         return;
     }
-    value = static_cast<int>(rounded);
+    Store(value, static_cast<int>(rounded));
 }
 
 void WorkspaceReader::Integer(int& value) {
@@ -136,22 +142,22 @@ void WorkspaceReader::Single(float& value) {
     if (!field) return;
     std::optional<double> number = Number(*field, "a number");
     if (!number) return;
-    if (std::isfinite(*number) && std::fabs(*number) > std::numeric_limits<float>::max()) {
+    if (std::fabs(*number) > std::numeric_limits<float>::max()) {
         Fail(field->line, "number out of range: " + field->text);
         return;
     }
-    value = static_cast<float>(*number);
+    Store(value, static_cast<float>(*number));
 }
 
 void WorkspaceReader::Boolean(bool& value) {
     const Field* field = Next("#TRUE# or #FALSE#");
     if (!field) return;
     if (!field->quoted && EqualIgnoringCase(field->text, "#TRUE#")) {
-        value = true;
+        Store(value, true);
     } else if (!field->quoted && EqualIgnoringCase(field->text, "#FALSE#")) {
-        value = false;
+        Store(value, false);
     } else if (std::optional<double> number = Number(*field, "#TRUE# or #FALSE#")) {
-        value = *number != 0.0;
+        Store(value, *number != 0.0);
     }
 }
 

@@ -14,8 +14,9 @@ namespace tavlo {
 // failure every further call does nothing and Error() describes it.
 class WorkspaceReader {
   public:
-    // The text must outlive the reader.
-    explicit WorkspaceReader(std::string_view text);
+    // The text must outlive the reader. A reader that does not store only
+    // checks the text: it reads every value and keeps none.
+    explicit WorkspaceReader(std::string_view text, bool store = true);
 
     void Integer(int& value);  // 16 bits
     void Long(int& value);     // 32 bits
@@ -36,10 +37,15 @@ class WorkspaceReader {
     std::optional<Field> ReadField();
     const Field* Next(const char* expected);
     std::optional<double> Number(const Field& field, const char* expected);
+    template <class T>
+    void Store(T& target, T value) {
+        if (store_) target = value;
+    }
     void WholeNumber(int& value, double low, double high);
     void Fail(int line, const std::string& what);
 
     std::string_view text_;
+    bool store_;
     std::size_t pos_ = 0;
     int fileLine_ = 1;  // the line in the text at pos_
     bool fieldAfterComma_ = false;

@@ -75,6 +75,11 @@ void TransferWorkspace(Io& io, State& t) {
 }  // namespace
 
 std::optional<std::string> ParseWorkspaceText(std::string_view text, Tavlo& tavlo) {
+    // The whole text is checked before any value is stored, so a refused
+    // file leaves every setting as it was.
+    WorkspaceReader check(text, false);
+    TransferWorkspace(check, tavlo);
+    if (check.Error()) return check.Error();
     WorkspaceReader reader(text);
     TransferWorkspace(reader, tavlo);
     return reader.Error();

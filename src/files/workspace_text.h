@@ -10,8 +10,8 @@ namespace tavlo {
 struct Tavlo;
 
 // Reads the 54 lines' values straight into the settings they belong to.
-// Returns what is wrong with the text, naming its line, or nothing; after a
-// failure the settings read before it keep their new values.
+// Returns what is wrong with the text, naming its line, or nothing; a refused
+// text leaves every setting as it was.
 std::optional<std::string> ParseWorkspaceText(std::string_view text, Tavlo& tavlo);
 
 // The 54 lines of the workspace file for the present settings.

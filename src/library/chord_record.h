@@ -22,6 +22,8 @@ struct ChordRecord {
     std::array<std::string, 7> NoteNames{};
     int IntervalCount = 0;
     std::array<bool, 13> PitchClasses{};
+
+    bool operator==(const ChordRecord&) const = default;
 };
 
 struct Mode {
@@ -29,6 +31,8 @@ struct Mode {
     std::string Name;
     std::array<std::string, 13> Intervals{};
     std::array<int, 13> Semitones{};
+
+    bool operator==(const Mode&) const = default;
 };
 
 struct ChordLibrary {
@@ -36,6 +40,8 @@ struct ChordLibrary {
     int ChordCount = 0;
     std::array<Mode, kMaxModes> Modes{};
     int ModeCount = 0;
+
+    bool operator==(const ChordLibrary&) const = default;
 };
 
 }  // namespace tavlo

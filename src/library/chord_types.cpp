@@ -11,11 +11,12 @@ namespace tavlo {
 
 namespace {
 
-constexpr int kNoRank = -1;
 constexpr int kFirstKeyPosition = 1;  // the root's position is no sort key
 constexpr int kMinSortedCount = 2;
 
-// The rank of an interval name in the listing order, or kNoRank.
+// The rank of an interval name in the listing order. A name the order does
+// not list ("#4", "b6", "8") ranks after all that it does, so its chord type
+// still stands among the types of its size, where the scan looks for it.
 int SortRank(const std::string& name) {
     const auto& table = IntervalSortTable();
     for (std::size_t rank = 0; rank < table.size(); ++rank) {
@@ -23,7 +24,7 @@ int SortRank(const std::string& name) {
             return static_cast<int>(rank);
         }
     }
-    return kNoRank;
+    return static_cast<int>(table.size());
 }
 
 struct SortEntry {
@@ -72,22 +73,21 @@ void DeriveChordType(ChordLibrary& library, int c) {
 
 // Sorts least significant key first, one stable bucket pass per interval
 // position from the sixth down to the second, then by interval count. A type
-// whose count or interval names have no bucket would fall out of the passes;
-// it is kept aside and placed after the sorted ones instead, in its previous
-// order.
+// whose count has no bucket (fewer than two intervals, which no scan can
+// name) would fall out of the passes; it is kept aside and placed after the
+// sorted ones instead, in its previous order.
 void SortChords(ChordLibrary& library) {
-    const int rankCount = static_cast<int>(IntervalSortTable().size());
+    const int rankCount = static_cast<int>(IntervalSortTable().size()) + 1;
     std::vector<SortEntry> sortable;
     std::vector<int> unsortable;
     for (int c = 0; c < library.ChordCount && c < kMaxChords; ++c) {
         const ChordRecord& chord = library.Chords[static_cast<std::size_t>(c)];
         SortEntry entry{c, {}, chord.IntervalCount};
-        bool placeable =
+        const bool placeable =
             chord.IntervalCount >= kMinSortedCount && chord.IntervalCount <= kChordSlots;
         for (int k = kFirstKeyPosition; k < kChordSlots; ++k) {
-            int rank = SortRank(chord.Intervals[static_cast<std::size_t>(k)]);
-            entry.ranks[static_cast<std::size_t>(k)] = rank;
-            placeable = placeable && rank != kNoRank;
+            entry.ranks[static_cast<std::size_t>(k)] =
+                SortRank(chord.Intervals[static_cast<std::size_t>(k)]);
         }
         if (placeable) {
             sortable.push_back(entry);

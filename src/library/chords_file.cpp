@@ -1,7 +1,5 @@
 #include "library/chords_file.h"
 
-#include <memory>
-
 #include "core/log.h"
 #include "core/tavlo.h"
 #include "files/text_file.h"
@@ -19,12 +17,10 @@ bool Restore(Tavlo& tavlo) {
     WriteLog(tavlo, "Restoring chords and modes (" + path.string() + ")");
     TextReadResult file = ReadTextFile(path);
     if (!file.ok) return ReportDataFileFailure(tavlo, kFileName, file.error);
-    auto library = std::make_unique<ChordLibrary>();
-    if (auto error = ParseChordsText(file.text, *library)) {
+    if (auto error = ParseChordsText(file.text, tavlo.chords)) {
         return ReportDataFileFailure(tavlo, kFileName, *error);
     }
-    SortChords(*library);
-    tavlo.chords = std::move(*library);
+    SortChords(tavlo.chords);
     return true;
 }
 

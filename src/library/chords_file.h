@@ -11,8 +11,9 @@ struct ChordLibrary;
 bool ChordsFile(Tavlo& tavlo, int direction);
 
 // Puts chord types in listing order: by interval count, then by intervals
-// 1..5 in IntervalSortTable order; stable. A type that fits no bucket keeps
-// its place after the sorted ones, so none is ever lost.
+// 1..5 in IntervalSortTable order, names the table lacks after all it has;
+// stable. A type with fewer than two intervals keeps its place after the
+// sorted ones, so none is ever lost.
 void SortChords(ChordLibrary& library);
 
 // Derives Semitones, IntervalCount and PitchClasses of chord type c from its

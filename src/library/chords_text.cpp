@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "core/pattern.h"
 #include "library/chords_file.h"
 #include "library/data_file_failure.h"
+#include "library/interval_names.h"
 #include "library/token_feed.h"
 #include "theory/intervals.h"
 
@@ -138,7 +140,8 @@ std::optional<std::string> DeriveAll(ChordLibrary& lib, const ChordsParser& pars
         DeriveChordType(lib, c);
         const ChordRecord& chord = lib.Chords[static_cast<std::size_t>(c)];
         for (std::size_t k = 0; k < kChordSlots; ++k) {
-            if (!chord.Intervals[k].empty() && chord.Semitones[k] < 0) {
+            if (!chord.Intervals[k].empty() &&
+                (chord.Semitones[k] < 0 || !IsKnownIntervalName(chord.Intervals[k]))) {
                 return BadInterval(parser.ChordLine(c), "chord type \"" + chord.Name + "\"",
                                    chord.Intervals[k]);
             }
@@ -149,7 +152,8 @@ std::optional<std::string> DeriveAll(ChordLibrary& lib, const ChordsParser& pars
         for (std::size_t k = 0; k < kModeSlots; ++k) {
             mode.Semitones[k] =
                 mode.Intervals[k].empty() ? -1 : LookupIntervalSemitones(mode.Intervals[k]);
-            if (!mode.Intervals[k].empty() && mode.Semitones[k] < 0) {
+            if (!mode.Intervals[k].empty() &&
+                (mode.Semitones[k] < 0 || !IsKnownIntervalName(mode.Intervals[k]))) {
                 return BadInterval(parser.ModeLine(m), "mode \"" + mode.Name + "\"",
                                    mode.Intervals[k]);
             }
@@ -168,12 +172,16 @@ std::string Fields(const std::array<std::string, N>& texts, std::size_t count) {
 }  // namespace
 
 std::optional<std::string> ParseChordsText(std::string_view text, ChordLibrary& library) {
-    library = ChordLibrary{};
-    ChordsParser parser(library);
+    // Read into a fresh table first: a refused text must leave the library
+    // exactly as it was, not half replaced.
+    auto fresh = std::make_unique<ChordLibrary>();
+    ChordsParser parser(*fresh);
     if (auto error = FeedTokens(text, parser)) return error;
     // Whatever else it holds, a file without this line holds no chord types.
     if (!parser.SawChords()) return "no [Chords] line: not a chords file";
-    return DeriveAll(library, parser);
+    if (auto error = DeriveAll(*fresh, parser)) return error;
+    library = std::move(*fresh);
+    return std::nullopt;
 }
 
 std::string FormatChordsText(const ChordLibrary& library) {

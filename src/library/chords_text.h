@@ -11,7 +11,8 @@ namespace tavlo {
 
 // Fills the chord types and modes of `library` anew from the text of a chords
 // file and derives their semitones; the chord types keep the file's order.
-// Returns what is wrong with the text, naming its line, or nothing.
+// Returns what is wrong with the text, naming its line, or nothing; a refused
+// text leaves `library` as it was.
 std::optional<std::string> ParseChordsText(std::string_view text, ChordLibrary& library);
 
 // The text of a chords file holding the chord types and modes in use.

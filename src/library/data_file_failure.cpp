@@ -8,7 +8,7 @@ namespace tavlo {
 bool ReportDataFileFailure(Tavlo& tavlo, const std::string& fileName,
                            const std::string& description) {
     tavlo.views->SetBusyPointer(false);
-    ShowMessage(tavlo, 5, fileName + ": " + description);
+    ShowFatalMessage(tavlo, 5, fileName + ": " + description);
     return false;
 }
 

@@ -14,6 +14,8 @@ inline constexpr int kStoredDots = 20;  // dots 0..19 are kept in the file
 struct Tuning {
     std::string Name;
     std::array<int, 7> Notes{};  // pitch class of each open string, 0 = lowest string
+
+    bool operator==(const Tuning&) const = default;
 };
 
 struct Instrument {
@@ -23,6 +25,8 @@ struct Instrument {
     std::array<Tuning, kMaxTunings> Tunings{};
     int TuningCount = 0;
     std::array<int, 21> Dots{};  // Dots[k] = 1 puts a marker on fret k + 1
+
+    bool operator==(const Instrument&) const = default;
 };
 
 struct InstrumentLibrary {
@@ -31,6 +35,8 @@ struct InstrumentLibrary {
     int CurrentInstrument = 0;
     int CurrentTuning = 0;
     int CurrentCapo = 0;
+
+    bool operator==(const InstrumentLibrary&) const = default;
 
     const Instrument& Current() const {
         return Instruments[static_cast<std::size_t>(CurrentInstrument)];

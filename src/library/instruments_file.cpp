@@ -1,7 +1,6 @@
 #include "library/instruments_file.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "core/log.h"
 #include "core/tavlo.h"
@@ -37,11 +36,9 @@ bool Restore(Tavlo& tavlo) {
     WriteLog(tavlo, "Restoring instruments and tunings (" + path.string() + ")");
     TextReadResult file = ReadTextFile(path);
     if (!file.ok) return ReportDataFileFailure(tavlo, kFileName, file.error);
-    auto library = std::make_unique<InstrumentLibrary>(tavlo.instruments);
-    if (auto error = ParseInstrumentsText(file.text, *library)) {
+    if (auto error = ParseInstrumentsText(file.text, tavlo.instruments)) {
         return ReportDataFileFailure(tavlo, kFileName, *error);
     }
-    tavlo.instruments = *library;
     ClampSelection(tavlo.instruments);
     UpdateOpenStringPitches(tavlo);
     return true;

@@ -1,6 +1,7 @@
 #include "library/instruments_text.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 
 #include "core/number_text.h"
@@ -160,16 +161,18 @@ class InstrumentsParser {
 }  // namespace
 
 std::optional<std::string> ParseInstrumentsText(std::string_view text, InstrumentLibrary& library) {
-    InstrumentLibrary fresh;
-    fresh.CurrentInstrument = library.CurrentInstrument;
-    fresh.CurrentTuning = library.CurrentTuning;
-    fresh.CurrentCapo = library.CurrentCapo;
-    library = fresh;
+    // Read into a fresh table first: a refused text must leave the library
+    // exactly as it was, not half replaced.
+    auto fresh = std::make_unique<InstrumentLibrary>();
+    fresh->CurrentInstrument = library.CurrentInstrument;
+    fresh->CurrentTuning = library.CurrentTuning;
+    fresh->CurrentCapo = library.CurrentCapo;
 
-    InstrumentsParser parser(library);
+    InstrumentsParser parser(*fresh);
     if (auto error = FeedTokens(text, parser)) return error;
     // Whatever else it holds, a file without this line holds no instruments.
     if (!parser.SawInstruments()) return "no [Instruments] line: not an instruments file";
+    library = std::move(*fresh);
     return std::nullopt;
 }
 

@@ -11,7 +11,8 @@ namespace tavlo {
 
 // Fills the instrument table and counts of `library` anew from the text of an
 // instruments file; the current instrument, tuning and capo are left alone.
-// Returns what is wrong with the text, naming its line, or nothing.
+// Returns what is wrong with the text, naming its line, or nothing; a refused
+// text leaves `library` as it was.
 std::optional<std::string> ParseInstrumentsText(std::string_view text, InstrumentLibrary& library);
 
 // The text of an instruments file holding the table in use.

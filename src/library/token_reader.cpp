@@ -2,9 +2,23 @@
 
 namespace tavlo {
 
+namespace {
+
+bool IsTokenEnd(char c) {
+    return c == '\t' || c == '\r' || c == '\n';
+}
+
+}  // namespace
+
 std::string TokenReader::ReadToken() {
     std::string token;
     while (pos_ < text_.size()) {
+        // Ordinary characters are taken in one run up to the next TAB or line end.
+        std::size_t end = pos_;
+        while (end < text_.size() && !IsTokenEnd(text_[end])) ++end;
+        token.append(text_.substr(pos_, end - pos_));
+        pos_ = end;
+        if (pos_ >= text_.size()) break;
         char c = text_[pos_++];
         if (c == '\t') {
             tokenLine_ = line_;
@@ -19,7 +33,6 @@ std::string TokenReader::ReadToken() {
             tokenLine_ = line_++;
             return token;
         }
-        token += c;
     }
     tokenLine_ = line_;
     return "[End]";

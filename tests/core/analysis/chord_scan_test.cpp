@@ -6,6 +6,7 @@
 
 #include "analysis/chord_scan.h"
 #include "analysis_fixture.h"
+#include "library/chords_file.h"
 
 namespace tavlo::test {
 namespace {
@@ -87,6 +88,26 @@ TEST_F(ScanTest, HiddenBassDropsTheSuffix) {
     tavlo.scan.BassMode = 1;
     ScanChord(tavlo);
     EXPECT_EQ(ResultNames(), Names{"C"});
+}
+
+// "#4" is no name of the listing order, yet a stored file may hold it: the
+// type is read, sorted among the three-note types and named like any other.
+TEST_F(ScanTest, TypeWithANameOutsideTheListingOrderIsNamed) {
+    fixture.dir.Write("Chords.dat",
+                      "[Chords]\r\n\tmajor\t1\t3\t5\t\t\t\r\nL\tlyd\t1\t3\t#4\t\t\t\r\n"
+                      "7\tdom\t1\t3\t5\tb7\t\t\r\n[End]\r\n");
+    ASSERT_TRUE(ChordsFile(tavlo, 1));
+    Finger("x32xx2");  // C E F#
+    const Names expected[] = {{"CL"}, {"CL"}, {"CL"}, {"CL"}};
+    for (int mode : {kExact, kLoose, kVeryLoose, kBass}) {
+        tavlo.scan.ScanMatchMode = mode;
+        ScanChord(tavlo);
+        EXPECT_EQ(ResultNames(), expected[mode]) << "mode " << mode;
+    }
+    Finger("x32010");  // C E G: the sortable types are named as before
+    tavlo.scan.ScanMatchMode = kVeryLoose;
+    ScanChord(tavlo);
+    EXPECT_EQ(ResultNames(), (Names{"C", "C7"}));
 }
 
 TEST_F(ScanTest, EnharmonicBassIsThePlainSharpName) {

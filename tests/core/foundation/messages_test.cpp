@@ -76,17 +76,29 @@ TEST_F(MessagesTest, BeforeTheWorkspaceIsReadNothingShowsButAllIsLogged) {
     EXPECT_EQ(LogLines().size(), 3u);
 }
 
-TEST_F(MessagesTest, UnknownCodesNeitherCrashNorShowForeignText) {
+// Codes 7 to 9 have a show flag in the workspace but no text: an empty
+// dialog would say nothing, so only the log line remains, as for any code
+// outside the table.
+TEST_F(MessagesTest, CodesWithoutTextAreOnlyLogged) {
     ShowAll();
-    ShowMessage(tavlo, 7, "");
-    ASSERT_EQ(prompts.dialogs.size(), 1u);
-    EXPECT_EQ(prompts.dialogs[0].messageText, "");
-    EXPECT_EQ(prompts.dialogs[0].codeText, " 107");
-
-    for (int code : {-1, 10, 1000}) ShowMessage(tavlo, code, "");
-    EXPECT_EQ(prompts.dialogs.size(), 1u);
-    EXPECT_EQ(LogLines().back(), "Tavlo message: error  1000 ;");
+    for (int code : {7, 8, 9, 0, -1, 10, 1000}) {
+        ShowMessage(tavlo, code, "");
+        ShowFatalMessage(tavlo, code, "x");
+    }
+    EXPECT_TRUE(prompts.dialogs.empty());
+    EXPECT_EQ(LogLines().back(), "Tavlo message: error  1000 ;x");
     EXPECT_EQ(tavlo.messages.CurrentMessageCode, 1000);
+}
+
+TEST_F(MessagesTest, FatalMessageShowsEvenWhenSilenced) {
+    ShowAll();
+    tavlo.messages.MessageShowFlags[5] = false;
+    ShowMessage(tavlo, 5, "Chords.dat: x");
+    EXPECT_TRUE(prompts.dialogs.empty());
+    ShowFatalMessage(tavlo, 5, "Chords.dat: x");
+    ASSERT_EQ(prompts.dialogs.size(), 1u);
+    EXPECT_EQ(prompts.dialogs[0].codeText, " 205");
+    EXPECT_FALSE(tavlo.messages.MessageShowFlags[5]);  // the user's choice is kept
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "files/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -81,6 +82,24 @@ TEST(ReadTextFile, ReportsWhatWentWrong) {
     TextReadResult folder = ReadTextFile(dir.path());
     EXPECT_FALSE(folder.ok);
     EXPECT_EQ(folder.error, "Is a directory");
+}
+
+// Opening a named pipe for reading waits until something writes to it: a
+// pipe named Chords.dat would hold the start for ever.
+TEST(ReadTextFile, RefusesWhatIsNotARegularFile) {
+    TempAppDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("Chords.dat").c_str(), 0600), 0);
+    TextReadResult pipe = ReadTextFile(dir.file("Chords.dat"));
+    EXPECT_FALSE(pipe.ok);
+    EXPECT_EQ(pipe.error, "a named pipe, not a regular file");
+
+    TextReadResult device = ReadTextFile("/dev/zero");
+    EXPECT_FALSE(device.ok);
+    EXPECT_EQ(device.error, "a device, not a regular file");
+
+    dir.Write("real.dat", "x");
+    fs::create_symlink("real.dat", dir.file("link.dat"));
+    EXPECT_TRUE(ReadTextFile(dir.file("link.dat")).ok);  // a link to a file is a file
 }
 
 TEST(ReadTextFile, RefusesAFileOverTheCap) {

@@ -139,10 +139,58 @@ TEST_F(ChordsFileTest, BadContentIsNamedWithItsLine) {
         {"[Chords]\r\n\r\n[Modes]\r\nT\tWeird\t1\tq\t\t\t\t\t\t\t\t\t\t\r\n",
          "line 4: \"q\" in mode \"Weird\" is no interval name"},
         {"garbage\twithout\theaders\r\n", "no [Chords] line: not a chords file"},
+        // Names that the chord-tone spelling cannot write would name every
+        // note of the type "?".
+        {"[Chords]\r\n" + ChordLine("aug", {"1", "3", "##5"}),
+         "line 2: \"##5\" in chord type \"aug\" is no interval name"},
+        {"[Chords]\r\n" + ChordLine("flat", {"1", "bbbbbbb5"}),
+         "line 2: \"bbbbbbb5\" in chord type \"flat\" is no interval name"},
+        {"[Chords]\r\n" + ChordLine("many", {"1", std::string(1000, '#') + "5"}),
+         "line 2: \"" + std::string(1000, '#') + "5\" in chord type \"many\" is no interval name"},
+        {"[Chords]\r\n" + ChordLine("sharp third", {"1", "#3"}),
+         "line 2: \"#3\" in chord type \"sharp third\" is no interval name"},
+        {"[Chords]\r\n" + ChordLine("blank", {"1", " 5"}),
+         "line 2: \" 5\" in chord type \"blank\" is no interval name"},
+        {"[Chords]\r\n\r\n[Modes]\r\nT\tOdd\t1\t#1\t\t\t\t\t\t\t\t\t\t\r\n",
+         "line 4: \"#1\" in mode \"Odd\" is no interval name"},
     };
     for (const auto& [text, error] : cases) {
         ChordLibrary lib;
         EXPECT_EQ(ParseChordsText(text, lib).value_or("no error"), error);
+    }
+}
+
+// Every name the spelling writes, and the interval table's own names, load.
+TEST_F(ChordsFileTest, SpelledAndTableIntervalNamesLoad) {
+    const std::vector<std::vector<std::string>> types = {
+        {"1", "b2", "2", "#2", "b3", "3"},
+        {"1", "4", "#4", "b5", "5", "#5"},
+        {"1", "b6", "6", "bb7", "b7", "7"},
+        {"1", "b9", "9", "#9", "b10", "10"},
+        {"1", "11", "#11", "b12", "12", "#12"},
+        {"1", "b13", "13", "bb14", "b14", "14"},
+        {"1", "B3", "8", "#13"},
+    };
+    std::string text = "[Chords]\r\n";
+    for (std::size_t t = 0; t < types.size(); ++t) text += ChordLine(std::to_string(t), types[t]);
+    ChordLibrary lib;
+    EXPECT_EQ(ParseChordsText(text, lib).value_or("no error"), "no error");
+    EXPECT_EQ(lib.ChordCount, static_cast<int>(types.size()));
+}
+
+TEST_F(ChordsFileTest, RefusedFileLeavesTheLibraryAsItWas) {
+    f.dir.Write("Chords.dat", ChordsText(3, 2));
+    ASSERT_TRUE(ChordsFile(tavlo, 1));
+    const ChordLibrary before = tavlo.chords;
+    const std::vector<std::string> refused = {
+        ChordsText(101, 0),
+        "[Chords]\r\n" + ChordLine("ok", {"1", "3", "5"}) + ChordLine("x", {"1", "q"}),
+        "no header at all",
+    };
+    for (const std::string& bad : refused) {
+        f.dir.Write("Chords.dat", bad);
+        EXPECT_FALSE(ChordsFile(tavlo, 1));
+        EXPECT_TRUE(tavlo.chords == before);
     }
 }
 
@@ -216,18 +264,23 @@ TEST(SortChords, TypesEqualInEveryKeyKeepTheirOrder) {
     EXPECT_EQ(Names(lib), (std::vector<std::string>{"second", "first", "third"}));
 }
 
-TEST(SortChords, TypesWithoutBucketFollowTheSortedOnesAndNoneIsLost) {
+// A stored file may hold names the listing order lacks; such a type must
+// still stand among the types of its size, where the scan looks for it.
+TEST(SortChords, NamesOutsideTheListingOrderSortLastAmongTheirSize) {
     ChordLibrary lib = LibraryOf({
-        {"lydian", {"1", "3", "#4"}},  // "#4" has no place in the listing order
+        {"lydian", {"1", "3", "#4"}},  // "#4" ranks after every listed name
         {"7", {"1", "3", "5", "b7"}},
-        {"root", {"1"}},  // a single interval is no chord size the listing knows
+        {"root", {"1"}},  // a single interval is no chord size: kept at the end
+        {"octave", {"1", "5", "8"}},
         {"", {"1", "3", "5"}},
         {"minor sixth", {"1", "b3", "b6"}},
+        {"m", {"1", "b3", "5"}},
     });
     SortChords(lib);
-    EXPECT_EQ(Names(lib), (std::vector<std::string>{"", "7", "lydian", "root", "minor sixth"}));
-    EXPECT_EQ(lib.ChordCount, 5);
-    EXPECT_EQ(lib.Chords[5].Name, "");  // nothing copied past the count
+    EXPECT_EQ(Names(lib),
+              (std::vector<std::string>{"", "lydian", "m", "minor sixth", "octave", "7", "root"}));
+    EXPECT_EQ(lib.ChordCount, 7);
+    EXPECT_EQ(lib.Chords[7].Name, "");  // nothing copied past the count
 }
 
 TEST_F(ChordsFileTest, DeliveredFileRestoresAndSavesUnchanged) {

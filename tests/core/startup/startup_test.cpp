@@ -219,5 +219,27 @@ INSTANTIATE_TEST_SUITE_P(DataFiles, StartupFailureTest,
                                            FailureCase{"Chords.dat", ""},
                                            FailureCase{"Instrums.dat", ""}));
 
+// A hand-edited workspace may silence message 5; a library that cannot be
+// read still ends the program, so the user must be told why.
+TEST_F(StartupTest, FailureThatEndsTheProgramShowsEvenWhenSilenced) {
+    CopyDataFiles();
+    std::string workspace = f.dir.Read("Tavlo.ini");
+    std::size_t line50 = 0;
+    for (int line = 1; line < 50; ++line) line50 = workspace.find("\r\n", line50) + 2;
+    workspace.replace(line50, workspace.find("\r\n", line50) - line50, "#FALSE#");
+    f.dir.Write("Tavlo.ini", workspace);
+    for (const char* file : {"Chords.dat", "Instrums.dat"}) {
+        SCOPED_TRACE(file);
+        CopyDataFiles();
+        f.dir.Write("Tavlo.ini", workspace);
+        f.dir.Write(file, "not a library");
+        prompts.dialogs.clear();
+        EXPECT_EQ(Start(), StartupResult::Failed);
+        EXPECT_FALSE(f.tavlo.messages.MessageShowFlags[5]);
+        ASSERT_EQ(prompts.dialogs.size(), 1u);
+        EXPECT_EQ(prompts.dialogs[0].errorText.rfind(std::string(file) + ": ", 0), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace tavlo::test

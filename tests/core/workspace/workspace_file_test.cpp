@@ -177,10 +177,30 @@ TEST_F(WorkspaceFileTest, BadValuesAreNamedWithTheirLine) {
         {GoldenWith(8, "#TRUE#,12,5x"), "line 8: expected a number, found \"5x\""},
         {GoldenWith(8, "#TRUE#,1e39,0"), "line 8: number out of range: 1e39"},
         {GoldenWith(22, "yes"), "line 22: expected #TRUE# or #FALSE#, found \"yes\""},
+        // Not finite: no window can stand there, so it is a value of the wrong type.
+        {GoldenWith(8, "#TRUE#,nan,0"), "line 8: expected a number, found \"nan\""},
+        {GoldenWith(10, "#TRUE#,0,-inf"), "line 10: expected a number, found \"-inf\""},
+        {GoldenWith(13, "+INF,0,0,0,0"), "line 13: expected a number, found \"+INF\""},
+        {GoldenWith(13, "0,Infinity,0,0,0"), "line 13: expected a number, found \"Infinity\""},
+        {GoldenWith(13, "0,0,-NaN,0,0"), "line 13: expected a number, found \"-NaN\""},
+        {GoldenWith(1, "nan"), "line 1: expected a number, found \"nan\""},
+        {GoldenWith(22, "inf"), "line 22: expected #TRUE# or #FALSE#, found \"inf\""},
     };
     for (const auto& [text, error] : cases) {
         Tavlo fresh;
         EXPECT_EQ(ParseWorkspaceText(text, fresh).value_or("no error"), error);
+    }
+}
+
+TEST_F(WorkspaceFileTest, RefusedTextLeavesEverySettingAsItWas) {
+    ASSERT_FALSE(ParseWorkspaceText(ReadTestData("workspace_golden.ini"), tavlo));
+    const std::string before = FormatWorkspaceText(tavlo);
+    // Fine up to its last line, which breaks off.
+    auto lines = Lines(GoldenWith(1, "0"));
+    lines.back() = "maybe";
+    for (const std::string& text : {Joined(lines), GoldenWith(53, "nan")}) {
+        EXPECT_TRUE(ParseWorkspaceText(text, tavlo));
+        EXPECT_EQ(FormatWorkspaceText(tavlo), before);
     }
 }
 

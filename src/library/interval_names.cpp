@@ -1,0 +1,16 @@
+#include "library/interval_names.h"
+
+#include "analysis/chord_tone_names.h"
+#include "theory/intervals.h"
+
+namespace tavlo {
+
+bool IsKnownIntervalName(std::string_view name) {
+    if (SimpleIntervalIndex(name) >= 0) return true;
+    for (const char* tableName : IntervalTable()) {
+        if (name == tableName) return true;
+    }
+    return false;
+}
+
+}  // namespace tavlo

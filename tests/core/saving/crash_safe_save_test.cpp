@@ -1,0 +1,163 @@
+// A save that is cut off, by a killed process or by a disk that fills up,
+// leaves each data file either as it was or as the save wrote it, never half
+// written.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "core/messages.h"
+#include "files/workspace_file.h"
+#include "library/chords_file.h"
+#include "library/instruments_file.h"
+#include "support/app_dir.h"
+
+namespace tavlo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using SaveFunction = bool (*)(Tavlo&, int);
+
+struct DataFile {
+    const char* name;
+    SaveFunction file;
+};
+
+// In the order the exit procedure saves them.
+const DataFile kDataFiles[] = {
+    {"Tavlo.ini", WorkspaceFile},
+    {"Chords.dat", ChordsFile},
+    {"Instrums.dat", InstrumentsFile},
+};
+
+class CrashSafeSave : public ::testing::Test {
+  protected:
+    CrashSafeSave() {
+        CreateMessageTable(tavlo);
+        for (const DataFile& data : kDataFiles) {
+            f.dir.CopyDelivered(data.name);
+            old_[data.name] = f.dir.Read(data.name);
+            EXPECT_TRUE(data.file(tavlo, 1)) << data.name;
+        }
+        ChangeEverything();
+        // What a save that runs to its end writes, taken from another folder.
+        TempAppDir elsewhere;
+        tavlo.app.AppPath = elsewhere.path();
+        for (const DataFile& data : kDataFiles) {
+            EXPECT_TRUE(data.file(tavlo, 0)) << data.name;
+            new_[data.name] = elsewhere.Read(data.name);
+        }
+        tavlo.app.AppPath = f.dir.path();
+    }
+
+    // New values in every file, and long texts, so that each save writes
+    // many kilobytes and a kill can land in the middle of one.
+    void ChangeEverything() {
+        tavlo.windows.DiagramLeft = 4321.5f;
+        tavlo.scan.ScanMatchMode = 2;
+        const std::string longText(300, 'x');
+        for (int c = 0; c < tavlo.chords.ChordCount; ++c) {
+            tavlo.chords.Chords[static_cast<std::size_t>(c)].Description += longText;
+        }
+        for (int i = 0; i < tavlo.instruments.InstrumentCount; ++i) {
+            Instrument& instrument = tavlo.instruments.Instruments[static_cast<std::size_t>(i)];
+            for (int t = 0; t < instrument.TuningCount; ++t) {
+                instrument.Tunings[static_cast<std::size_t>(t)].Name += longText;
+            }
+        }
+    }
+
+    void RestoreOldFiles() {
+        for (const DataFile& data : kDataFiles) f.dir.Write(data.name, old_.at(data.name));
+    }
+
+    // Whole old or whole new; reports which.
+    void ExpectOldOrNew(const DataFile& data, std::map<std::string, int>& seen) {
+        const std::string now = f.dir.Read(data.name);
+        if (now == old_.at(data.name)) {
+            ++seen[std::string(data.name) + " old"];
+        } else if (now == new_.at(data.name)) {
+            ++seen[std::string(data.name) + " new"];
+        } else {
+            ADD_FAILURE() << data.name << " is neither the old nor the new file (" << now.size()
+                          << " bytes)";
+        }
+    }
+
+    TavloFixture f;
+    Tavlo& tavlo = f.tavlo;
+    std::map<std::string, std::string> old_;
+    std::map<std::string, std::string> new_;
+};
+
+TEST_F(CrashSafeSave, KilledWhileSavingLeavesOldOrNewFiles) {
+    for (const DataFile& data : kDataFiles) {
+        ASSERT_NE(old_.at(data.name), new_.at(data.name)) << data.name;
+    }
+    std::mt19937 random(20261213);
+    std::map<std::string, int> seen;
+    constexpr int kTrials = 40;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        RestoreOldFiles();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Saves the three files over and over, as the exit procedure
+            // does, until it is killed.
+            for (;;) {
+                for (const DataFile& data : kDataFiles) data.file(tavlo, 0);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        for (const DataFile& data : kDataFiles) ExpectOldOrNew(data, seen);
+    }
+    for (const auto& [outcome, count] : seen) std::cout << outcome << ": " << count << '\n';
+}
+
+// The file size limit makes write() fail part way, as a full disk does.
+TEST_F(CrashSafeSave, WriteThatFailsPartWayLeavesTheOldFileAndReports) {
+    for (const DataFile& data : kDataFiles) {
+        SCOPED_TRACE(data.name);
+        RestoreOldFiles();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);  // fail the write instead of ending the process
+            const auto limit = static_cast<rlim_t>(new_.at(data.name).size() / 2);
+            const rlimit fileSize{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &fileSize);
+            f.prompts.dialogs.clear();
+            const bool saved = data.file(tavlo, 0);
+            const bool reported =
+                f.prompts.dialogs.size() == 1 &&
+                f.prompts.dialogs[0].errorText == std::string(data.name) + ": File too large";
+            ::_exit(saved ? 1 : reported ? 0 : 2);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save claimed success, 2: no message 5";
+        EXPECT_EQ(f.dir.Read(data.name), old_.at(data.name));
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(f.dir.path())) ++files;
+        EXPECT_EQ(files, 3) << "the unfinished temporary file is removed";
+    }
+}
+
+}  // namespace
+}  // namespace tavlo::test
