@@ -1,0 +1,139 @@
+#include "analysis/voicing_rank.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+
+#include "analysis/voicing_finder.h"
+
+namespace tavlo {
+
+namespace {
+
+// Weights in tenths of a point. A bass other than the root changes what the
+// chord is heard as, so it weighs most; on four strings or fewer (ukulele,
+// mandolin, banjo, often tuned re-entrant) the lowest string is seldom heard
+// as a bass, and it weighs little.
+constexpr int kBassOther = 60;
+constexpr int kBassFifth = 25;
+constexpr int kFewStringsBassDivisor = 6;
+constexpr int kLeftOutTone = 15;
+constexpr int kInnerMute = 30;
+constexpr int kOuterMute = 8;
+constexpr int kHighPosition = 40;
+constexpr int kHighPositionFret = 12;
+constexpr int kOpenWithHigh = 30;
+constexpr int kOpenWithHighFret = 6;
+constexpr int kFullStretch = 15;
+constexpr int kFullStretchFrets = 3;  // lowest to highest fretted: four frets in all
+constexpr int kBarreAbove = 20;
+constexpr int kPerFret = 1;  // position
+constexpr int kPerSpan = 2;  // frets from lowest to highest fretted
+constexpr int kPerFinger = 3;
+constexpr int kVarietyPenalty = 15;
+constexpr int kFewStrings = 4;
+
+struct Shape {
+    int lowest = 0;   // lowest fretted fret, 0 when none
+    int highest = 0;  // highest fretted fret, 0 when none
+    int opens = 0;
+    int innerMutes = 0;
+    int outerMutes = 0;
+};
+
+Shape ReadShape(std::span<const int> frets) {
+    Shape shape;
+    int first = -1, last = -1;
+    for (std::size_t s = 0; s < frets.size(); ++s) {
+        const int f = frets[s];
+        if (f < 0) continue;
+        if (first < 0) first = static_cast<int>(s);
+        last = static_cast<int>(s);
+        if (f == 0) ++shape.opens;
+        if (f > 0) shape.lowest = shape.lowest == 0 ? f : std::min(shape.lowest, f);
+        shape.highest = std::max(shape.highest, f);
+    }
+    const int total = static_cast<int>(frets.size());
+    for (int s = 0; s < total; ++s) {
+        if (frets[static_cast<std::size_t>(s)] >= 0) continue;
+        if (s > first && s < last) {
+            ++shape.innerMutes;
+        } else {
+            ++shape.outerMutes;
+        }
+    }
+    return shape;
+}
+
+int BassCost(BassTone bass, int stringCount) {
+    int cost = 0;
+    if (bass == BassTone::Other) cost = kBassOther;
+    if (bass == BassTone::Fifth) cost = kBassFifth;
+    return stringCount <= kFewStrings ? cost / kFewStringsBassDivisor : cost;
+}
+
+int DifferingStrings(const Voicing& a, const Voicing& b) {
+    int count = 0;
+    for (std::size_t s = 0; s < a.frets.size(); ++s) count += a.frets[s] != b.frets[s] ? 1 : 0;
+    return count;
+}
+
+bool TooClose(const Voicing& candidate, const Voicing& listed) {
+    return std::abs(candidate.lowestFret - listed.lowestFret) <= 1 ||
+           DifferingStrings(candidate, listed) == 1;
+}
+
+bool CheaperFirst(const Voicing& a, const Voicing& b) {
+    if (a.cost != b.cost) return a.cost < b.cost;
+    if (a.lowestFret != b.lowestFret) return a.lowestFret < b.lowestFret;
+    return a.frets < b.frets;
+}
+
+}  // namespace
+
+VoicingCost CostOfGrip(const GripFacts& grip) {
+    const Shape shape = ReadShape(grip.frets);
+    VoicingCost cost;
+    cost.bass = BassCost(grip.bass, static_cast<int>(grip.frets.size()));
+    cost.leftOut = kLeftOutTone * grip.leftOut;
+    cost.innerMutes = kInnerMute * shape.innerMutes;
+    cost.fewerStrings = kOuterMute * shape.outerMutes;
+    cost.highPosition = shape.lowest >= kHighPositionFret ? kHighPosition : 0;
+    cost.openWithHigh = shape.opens > 0 && shape.highest >= kOpenWithHighFret ? kOpenWithHigh : 0;
+    const int stretch = shape.lowest == 0 ? 0 : shape.highest - shape.lowest;
+    cost.fullStretch = stretch >= kFullStretchFrets ? kFullStretch : 0;
+    cost.barreAbove = grip.fingers.fingersLowBarre > kMaxFingers ? kBarreAbove : 0;
+    cost.tieBreak =
+        kPerFret * shape.lowest + kPerSpan * stretch + kPerFinger * grip.fingers.fingers;
+    return cost;
+}
+
+void RankVoicings(std::vector<Voicing>& voicings) {
+    std::sort(voicings.begin(), voicings.end(), CheaperFirst);
+    const std::size_t picks = std::min<std::size_t>(kVarietyCount, voicings.size());
+    for (std::size_t listed = 0; listed < picks; ++listed) {
+        // The cheapest after the penalty; costs only grow down the sorted
+        // list, so the search stops once the plain cost alone is too dear.
+        std::size_t best = listed;
+        int bestCost = -1;
+        for (std::size_t i = listed; i < voicings.size(); ++i) {
+            if (bestCost >= 0 && voicings[i].cost >= bestCost) break;
+            int cost = voicings[i].cost;
+            for (std::size_t j = 0; j < listed; ++j) {
+                if (TooClose(voicings[i], voicings[j])) {
+                    cost += kVarietyPenalty;
+                    break;
+                }
+            }
+            if (bestCost < 0 || cost < bestCost) {
+                best = i;
+                bestCost = cost;
+            }
+        }
+        std::rotate(voicings.begin() + static_cast<long>(listed),
+                    voicings.begin() + static_cast<long>(best),
+                    voicings.begin() + static_cast<long>(best) + 1);
+    }
+}
+
+}  // namespace tavlo
