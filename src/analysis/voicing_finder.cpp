@@ -1,7 +1,6 @@
 #include "analysis/voicing_finder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -18,6 +17,14 @@ constexpr int kPerfectFifth = 7;
 constexpr int kFewestSounding = 3;
 // On four strings or fewer a chord has no notes to spare: every string sounds.
 constexpr int kAllStringsUpTo = 4;
+// Room for the grips of most chords at once (a triad on a guitar has about
+// a thousand, a six-note chord a few thousand), so the list seldom moves.
+constexpr std::size_t kExpectedGrips = 4096;
+// Frets are stored in a byte; no fretted instrument comes near this.
+constexpr int kLongestNeck = 36;
+// Tones a grip can report as left out (Voicing::missing); a chord has at
+// most twelve pitch classes.
+constexpr std::size_t kMostTones = 16;
 
 int PitchClassOf(int semitones) {
     return ((semitones % kPitchClasses) + kPitchClasses) % kPitchClasses;
@@ -25,6 +32,13 @@ int PitchClassOf(int semitones) {
 
 unsigned Bit(int pitchClass) {
     return 1u << pitchClass;
+}
+
+// Bits set in a 12-bit set, by table: the search asks at every step, and a
+// portable build has no popcount instruction.
+int CountBits(unsigned set) {
+    static constexpr std::array<int, 16> kBits = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    return kBits[set & 15u] + kBits[set >> 4 & 15u] + kBits[set >> 8 & 15u];
 }
 
 // The degree of an interval name without its accidentals ("b13" is 13), and
@@ -67,16 +81,16 @@ int NoteCount(const VoicingChord& chord) {
 class GripSearch {
   public:
     GripSearch(const VoicingNeck& neck, const VoicingChord& chord, int span)
-        : chord_(chord), span_(span), capo_(std::max(neck.capo, 0)) {
+        : chord_(chord), span_(span), capo_(std::clamp(neck.capo, 0, kLongestNeck)) {
         strings_ = std::min(static_cast<int>(neck.openPitches.size()), kMaxStrings);
-        highest_ = neck.fretCount - capo_;
+        highest_ = std::min(neck.fretCount, kLongestNeck) - capo_;
         minSounding_ = strings_ <= kAllStringsUpTo ? strings_ : kFewestSounding;
         for (int s = 0; s < strings_; ++s) {
             open_[static_cast<std::size_t>(s)] =
                 neck.openPitches[static_cast<std::size_t>(s)] + capo_;
         }
         const unsigned leaveOut = TonesThatMayBeLeftOut(chord, strings_);
-        for (std::size_t i = 0; i < chord.tones.size(); ++i) {
+        for (std::size_t i = 0; i < std::min(chord.tones.size(), kMostTones); ++i) {
             const unsigned bit = Bit(PitchClassOf(chord.root + chord.tones[i].semitones));
             allowed_ |= bit;
             if ((leaveOut & (1u << i)) == 0) required_ |= bit;
@@ -86,6 +100,7 @@ class GripSearch {
 
     std::vector<Voicing> Run() {
         if (strings_ <= 0) return {};
+        found_.reserve(kExpectedGrips);
         for (low_ = 0; low_ <= std::max(highest_, 0); ++low_) {
             FillCandidates();
             Visit(0, 0, 0, false);
@@ -98,6 +113,7 @@ class GripSearch {
 
     void FillCandidates() {
         const int top = low_ == 0 ? 0 : std::min(low_ + span_ - 1, highest_);
+        lastLowString_ = low_ == 0 ? kMaxStrings : -1;
         for (int s = 0; s < strings_; ++s) {
             auto& list = candidates_[static_cast<std::size_t>(s)];
             int& count = candidateCount_[static_cast<std::size_t>(s)];
@@ -109,18 +125,21 @@ class GripSearch {
             for (int f = std::max(low_, 1); low_ > 0 && f <= top; ++f) {
                 if ((allowed_ & Bit(PitchClassOf(PitchAt(s, f)))) != 0) {
                     list[static_cast<std::size_t>(count++)] = f;
+                    if (f == low_) lastLowString_ = s;
                 }
             }
         }
     }
 
     void Visit(int s, unsigned covered, int sounding, bool atLow) {
-        if (s == strings_) {
+        if (s >= strings_ || s >= kMaxStrings) {
             Leaf(covered, sounding, atLow);
             return;
         }
         const int remaining = strings_ - s;
-        if (std::popcount(required_ & ~covered) > remaining) return;
+        if (CountBits(required_ & ~covered) > remaining) return;
+        // Some string must still be able to take the window's lowest fret.
+        if (!atLow && s > lastLowString_) return;
         if (minSounding_ - sounding > remaining) return;
         const auto slot = static_cast<std::size_t>(s);
         for (int k = 0; k < candidateCount_[slot]; ++k) {
@@ -162,22 +181,24 @@ class GripSearch {
 
         Voicing voicing;
         voicing.frets.fill(-1);
-        voicing.stringCount = strings_;
+        voicing.stringCount = static_cast<std::int8_t>(strings_);
         int highestFretted = 0;
         for (int s = 0; s < strings_; ++s) {
             const int fret = frets_[static_cast<std::size_t>(s)];
-            if (fret >= 0) voicing.frets[static_cast<std::size_t>(s)] = fret + capo_;
+            if (fret >= 0)
+                voicing.frets[static_cast<std::size_t>(s)] = static_cast<std::int8_t>(fret + capo_);
             highestFretted = std::max(highestFretted, fret);
         }
-        for (std::size_t i = 0; i < chord_.tones.size(); ++i) {
+        for (std::size_t i = 0; i < std::min(chord_.tones.size(), kMostTones); ++i) {
             const int pitchClass = PitchClassOf(chord_.root + chord_.tones[i].semitones);
-            if ((covered & Bit(pitchClass)) == 0) voicing.missing |= 1u << i;
+            if ((covered & Bit(pitchClass)) == 0)
+                voicing.missing |= static_cast<std::uint16_t>(1u << i);
         }
-        voicing.fingers = fingers.fingers;
-        voicing.span = low_ == 0 ? 0 : highestFretted - low_ + 1;
-        voicing.lowestFret = low_ + capo_;
+        voicing.fingers = static_cast<std::int8_t>(fingers.fingers);
+        voicing.span = static_cast<std::int8_t>(low_ == 0 ? 0 : highestFretted - low_ + 1);
+        voicing.lowestFret = static_cast<std::int8_t>(low_ + capo_);
         voicing.cost =
-            CostOfGrip({frets, BassRole(bass), std::popcount(voicing.missing), fingers}).Total();
+            CostOfGrip({frets, BassRole(bass), CountBits(voicing.missing), fingers}).Total();
         found_.push_back(voicing);
     }
 
@@ -188,6 +209,7 @@ class GripSearch {
     int highest_ = 0;
     int minSounding_ = 0;
     int low_ = 0;
+    int lastLowString_ = 0;  // the highest string that can take the fret low_
     unsigned allowed_ = 0;
     unsigned required_ = 0;
     std::array<int, kMaxStrings> open_{};
@@ -205,7 +227,7 @@ unsigned TonesThatMayBeLeftOut(const VoicingChord& chord, int stringCount) {
     const bool hasThirteenth = HasDegree(chord, 13);
     const bool tooManyNotes = NoteCount(chord) > stringCount;
     unsigned mask = 0;
-    for (std::size_t i = 0; i < chord.tones.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(chord.tones.size(), kMostTones); ++i) {
         const ChordTone& tone = chord.tones[i];
         const Degree degree = ReadDegree(tone.name);
         const bool isBass = PitchClassOf(chord.root + tone.semitones) == chord.bass;
@@ -229,7 +251,7 @@ std::vector<Voicing> FindVoicings(const VoicingNeck& neck, const VoicingChord& c
 
 std::vector<std::string> MissingToneNames(const Voicing& voicing, const VoicingChord& chord) {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < chord.tones.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(chord.tones.size(), kMostTones); ++i) {
         if ((voicing.missing & (1u << i)) != 0) names.push_back(chord.tones[i].name);
     }
     return names;

@@ -7,6 +7,7 @@
 // those a player may leave out (see TonesThatMayBeLeftOut).
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "analysis/voicing_finder.h"
 
@@ -18,15 +20,16 @@ constexpr int kBassOther = 60;
 constexpr int kBassFifth = 25;
 constexpr int kFewStringsBassDivisor = 6;
 constexpr int kLeftOutTone = 15;
-constexpr int kInnerMute = 30;
+constexpr int kInnerMute = 20;
 constexpr int kOuterMute = 8;
 constexpr int kHighPosition = 40;
 constexpr int kHighPositionFret = 12;
 constexpr int kOpenWithHigh = 30;
-constexpr int kOpenWithHighFret = 6;
+constexpr int kOpenWithHighFret = 5;
 constexpr int kFullStretch = 15;
 constexpr int kFullStretchFrets = 3;  // lowest to highest fretted: four frets in all
 constexpr int kBarreAbove = 20;
+constexpr int kBrokenBarre = 20;
 constexpr int kPerFret = 1;  // position
 constexpr int kPerSpan = 2;  // frets from lowest to highest fretted
 constexpr int kPerFinger = 3;
@@ -39,7 +42,27 @@ struct Shape {
     int opens = 0;
     int innerMutes = 0;
     int outerMutes = 0;
+    int fretted = 0;
+    bool brokenBarre = false;  // an open string between two notes at the lowest fret
 };
+
+// An open string between two notes at the lowest fret: where the grip has
+// more notes than fingers, the index finger would have to lie across that
+// fret, and the open string keeps it from doing so (103211 for F).
+bool HasBrokenBarre(std::span<const int> frets, int lowest) {
+    bool lowSeen = false;
+    bool openSince = false;
+    for (int f : frets) {
+        if (f == lowest && lowest > 0) {
+            if (lowSeen && openSince) return true;
+            lowSeen = true;
+            openSince = false;
+        } else if (f == 0) {
+            openSince = lowSeen;
+        }
+    }
+    return false;
+}
 
 Shape ReadShape(std::span<const int> frets) {
     Shape shape;
@@ -50,6 +73,7 @@ Shape ReadShape(std::span<const int> frets) {
         if (first < 0) first = static_cast<int>(s);
         last = static_cast<int>(s);
         if (f == 0) ++shape.opens;
+        if (f > 0) ++shape.fretted;
         if (f > 0) shape.lowest = shape.lowest == 0 ? f : std::min(shape.lowest, f);
         shape.highest = std::max(shape.highest, f);
     }
@@ -62,6 +86,7 @@ Shape ReadShape(std::span<const int> frets) {
             ++shape.outerMutes;
         }
     }
+    shape.brokenBarre = HasBrokenBarre(frets, shape.lowest);
     return shape;
 }
 
@@ -83,10 +108,17 @@ bool TooClose(const Voicing& candidate, const Voicing& listed) {
            DifferingStrings(candidate, listed) == 1;
 }
 
+std::uint64_t FretsKey(const Voicing& voicing) {
+    std::uint64_t key = 0;
+    std::memcpy(&key, voicing.frets.data(), voicing.frets.size());
+    return key;
+}
+
 bool CheaperFirst(const Voicing& a, const Voicing& b) {
     if (a.cost != b.cost) return a.cost < b.cost;
     if (a.lowestFret != b.lowestFret) return a.lowestFret < b.lowestFret;
-    return a.frets < b.frets;
+    // Any fixed order will do for the last tie: the frets read as one number.
+    return FretsKey(a) < FretsKey(b);
 }
 
 }  // namespace
@@ -103,6 +135,7 @@ VoicingCost CostOfGrip(const GripFacts& grip) {
     const int stretch = shape.lowest == 0 ? 0 : shape.highest - shape.lowest;
     cost.fullStretch = stretch >= kFullStretchFrets ? kFullStretch : 0;
     cost.barreAbove = grip.fingers.fingersLowBarre > kMaxFingers ? kBarreAbove : 0;
+    cost.brokenBarre = shape.brokenBarre && shape.fretted > kMaxFingers ? kBrokenBarre : 0;
     cost.tieBreak =
         kPerFret * shape.lowest + kPerSpan * stretch + kPerFinger * grip.fingers.fingers;
     return cost;

@@ -34,11 +34,12 @@ struct VoicingCost {
     int openWithHigh = 0;  // open strings under a hand high on the neck
     int fullStretch = 0;   // the lowest and highest fretted notes four frets apart
     int barreAbove = 0;    // playable only with a barre above the lowest fret
+    int brokenBarre = 0;   // an open string between two notes at the lowest fret
     int tieBreak = 0;      // position, span and fingers
 
     int Total() const {
         return bass + leftOut + innerMutes + fewerStrings + highPosition + openWithHigh +
-               fullStretch + barreAbove + tieBreak;
+               fullStretch + barreAbove + brokenBarre + tieBreak;
     }
 };
 

@@ -111,8 +111,8 @@ void WriteText(std::ostream& out, const std::string& given, const std::vector<Vo
     for (std::size_t i = 0; i < shown; ++i) {
         const Voicing& voicing = voicings[i];
         const std::string frets = FretsText(voicing);
-        out << frets << std::string(width - frets.size() + 3, ' ') << voicing.fingers
-            << (voicing.fingers == 1 ? " finger" : " fingers");
+        out << frets << std::string(width - frets.size() + 3, ' ')
+            << static_cast<int>(voicing.fingers) << (voicing.fingers == 1 ? " finger" : " fingers");
         const std::vector<std::string> missing = MissingToneNames(voicing, chord);
         if (!missing.empty()) out << ", without " << JoinedNames(missing, " ");
         out << '\n';
