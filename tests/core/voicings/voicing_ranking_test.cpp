@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,100 @@ TEST(VoicingRanking, PutsWellKnownGuitarGripsFirst) {
         const int rank = RankOf(voicings, ParseFretText(c.grip).frets);
         EXPECT_GE(rank, 0);
         EXPECT_LT(rank, c.within) << "first: " << (voicings.empty() ? "" : FretsText(voicings[0]));
+    }
+}
+
+Voicing Grip(const char* frets, int cost) {
+    Voicing voicing;
+    voicing.frets.fill(-1);
+    const std::vector<int> parsed = ParseFretText(frets).frets;
+    voicing.stringCount = static_cast<std::int8_t>(parsed.size());
+    int lowest = 0;
+    for (std::size_t s = 0; s < parsed.size(); ++s) {
+        voicing.frets[s] = static_cast<std::int8_t>(parsed[s]);
+        if (parsed[s] > 0) lowest = lowest == 0 ? parsed[s] : std::min(lowest, parsed[s]);
+    }
+    voicing.lowestFret = static_cast<std::int8_t>(lowest);
+    voicing.cost = cost;
+    return voicing;
+}
+
+std::vector<std::string> Order(std::vector<Voicing> voicings) {
+    RankVoicings(voicings);
+    std::vector<std::string> order;
+    for (const Voicing& v : voicings) order.push_back(FretsText(v));
+    return order;
+}
+
+TEST(RankVoicings, SpreadsTheFirstTenOverTheNeck) {
+    // A near copy of the first grip moves below a dearer grip elsewhere...
+    EXPECT_EQ(Order({Grip("x32010", 10), Grip("x3201x", 12), Grip("x35553", 20)}),
+              (std::vector<std::string>{"x32010", "x35553", "x3201x"}));
+    // ...and so does a grip at the same position...
+    EXPECT_EQ(Order({Grip("x32010", 10), Grip("332010", 12), Grip("x35553", 20)}),
+              (std::vector<std::string>{"x32010", "x35553", "332010"}));
+    // ...unless it is much better than the rest.
+    EXPECT_EQ(Order({Grip("x32010", 10), Grip("x3201x", 12), Grip("x35553", 40)}),
+              (std::vector<std::string>{"x32010", "x3201x", "x35553"}));
+}
+
+TEST(RankVoicings, KeepsCostOrderAfterTheFirstTen) {
+    std::vector<Voicing> voicings;
+    for (int fret = 1; fret <= 12; ++fret) {
+        const std::string frets =
+            "x," + std::to_string(fret) + "," + std::to_string(fret) + ",x,x,x";
+        voicings.push_back(Grip(frets.c_str(), fret));
+    }
+    // Twelve grips one fret apart: every one is close to its neighbour, so
+    // the first ten take every other fret where they can.
+    const std::vector<std::string> order = Order(voicings);
+    EXPECT_EQ(order[0], "x11xxx");
+    EXPECT_EQ(order[1], "x33xxx");
+    EXPECT_EQ(order.size(), 12u);
+    std::vector<Voicing> tail = voicings;
+    RankVoicings(tail);
+    for (std::size_t i = kVarietyCount + 1; i < tail.size(); ++i) {
+        EXPECT_LE(tail[i - 1].cost, tail[i].cost);
+    }
+}
+
+struct CostCase {
+    const char* frets;
+    BassTone bass;
+    int leftOut;
+    int VoicingCost::*term;
+    int expected;
+    const char* why;
+};
+
+TEST(CostOfGrip, ExplainsEachTerm) {
+    const CostCase cases[] = {
+        {"x32010", BassTone::Root, 0, &VoicingCost::bass, 0, "root in the bass"},
+        {"032010", BassTone::Other, 0, &VoicingCost::bass, 60, "third in the bass"},
+        {"332010", BassTone::Fifth, 0, &VoicingCost::bass, 25, "fifth in the bass: cheaper"},
+        {"0003", BassTone::Fifth, 0, &VoicingCost::bass, 4, "ukulele: the low string is no bass"},
+        {"x32310", BassTone::Root, 1, &VoicingCost::leftOut, 15, "one tone left out"},
+        {"3x34xx", BassTone::Root, 0, &VoicingCost::innerMutes, 20, "a muted string inside"},
+        {"3x34xx", BassTone::Root, 0, &VoicingCost::fewerStrings, 16, "two muted at the edge"},
+        {"x,x,12,12,12,x", BassTone::Root, 0, &VoicingCost::highPosition, 40, "fret 12"},
+        {"x,x,11,11,11,x", BassTone::Root, 0, &VoicingCost::highPosition, 0, "below fret 12"},
+        {"x35550", BassTone::Root, 0, &VoicingCost::openWithHigh, 30, "open string, fret 5"},
+        {"x32033", BassTone::Root, 0, &VoicingCost::openWithHigh, 0, "open strings, fret 3"},
+        {"x3545x", BassTone::Root, 0, &VoicingCost::fullStretch, 0, "three frets"},
+        {"x3x356", BassTone::Root, 0, &VoicingCost::fullStretch, 15, "four frets"},
+        {"x35553", BassTone::Root, 0, &VoicingCost::barreAbove, 0, "a barre at 3 does it"},
+        {"x,x,5,7,7,7", BassTone::Root, 0, &VoicingCost::barreAbove, 0, "four fingers"},
+        {"5,7,7,6,x,5", BassTone::Root, 0, &VoicingCost::barreAbove, 20, "the muted string"},
+        {"x,5,7,7,7,x", BassTone::Root, 0, &VoicingCost::barreAbove, 0, "four fingers"},
+        {"3,5,5,5,5,3", BassTone::Root, 0, &VoicingCost::barreAbove, 20, "one barre, at 5"},
+        {"103211", BassTone::Root, 0, &VoicingCost::brokenBarre, 20, "open A under the index"},
+        {"x20202", BassTone::Root, 0, &VoicingCost::brokenBarre, 0, "three fingers, no barre"},
+    };
+    for (const CostCase& c : cases) {
+        SCOPED_TRACE(std::string(c.frets) + ": " + c.why);
+        const std::vector<int> frets = ParseFretText(c.frets).frets;
+        const VoicingCost cost = CostOfGrip({frets, c.bass, c.leftOut, CountFingers(frets)});
+        EXPECT_EQ(cost.*c.term, c.expected);
     }
 }
 
