@@ -14,14 +14,13 @@ namespace {
 
 // Weights in tenths of a point. A bass other than the root changes what the
 // chord is heard as, so it weighs most; on four strings or fewer (ukulele,
-// mandolin, banjo, often tuned re-entrant) the lowest string is seldom heard
-// as a bass, and it weighs little.
+// mandolin, banjo, often tuned re-entrant) the lowest string is not heard as
+// a bass, and it weighs nothing.
 constexpr int kBassOther = 60;
 constexpr int kBassFifth = 25;
-constexpr int kFewStringsBassDivisor = 6;
 constexpr int kLeftOutTone = 15;
 constexpr int kInnerMute = 20;
-constexpr int kOuterMute = 8;
+constexpr int kOuterMute = 6;
 constexpr int kHighPosition = 40;
 constexpr int kHighPositionFret = 12;
 constexpr int kOpenWithHigh = 30;
@@ -94,7 +93,7 @@ int BassCost(BassTone bass, int stringCount) {
     int cost = 0;
     if (bass == BassTone::Other) cost = kBassOther;
     if (bass == BassTone::Fifth) cost = kBassFifth;
-    return stringCount <= kFewStrings ? cost / kFewStringsBassDivisor : cost;
+    return stringCount <= kFewStrings ? 0 : cost;
 }
 
 int DifferingStrings(const Voicing& a, const Voicing& b) {
