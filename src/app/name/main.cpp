@@ -7,6 +7,7 @@
 #include "app/name/namer.h"
 #include "app/name/options.h"
 #include "app/name/run.h"
+#include "app/name/voicing_run.h"
 #include "core/tavlo.h"
 
 using namespace tavlo::name;
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         std::cerr << "tavlo-name: " << problem << '\n';
         return kExitBadInput;
     }
+    if (options.voicings) return RunVoicings(namer.State(), options, std::cout, std::cerr);
     return options.batch ? RunBatch(namer, std::cin, std::cout)
                          : RunSingle(namer, options, std::cout, std::cerr);
 }

@@ -15,7 +15,22 @@ constexpr std::array<std::string_view, 4> kModeWords = {"exact", "loose", "very-
 
 bool IsValueOption(std::string_view name) {
     return name == "--data" || name == "--instrument" || name == "--tuning" || name == "--notes" ||
-           name == "--capo" || name == "--mode";
+           name == "--capo" || name == "--mode" || name == "--voicings" || name == "--bass" ||
+           name == "--span" || name == "--limit";
+}
+
+// A whole number from low to high for a --voicings option.
+std::string ReadCount(std::string_view name, std::string_view value, int low, int high,
+                      std::optional<int>& count) {
+    int n = 0;
+    const char* last = value.data() + value.size();
+    auto [ptr, ec] = std::from_chars(value.data(), last, n);
+    if (ec != std::errc() || ptr != last || n < low || n > high) {
+        return std::string(name) + " takes a number from " + std::to_string(low) + " to " +
+               std::to_string(high) + ", not \"" + std::string(value) + "\"";
+    }
+    count = n;
+    return {};
 }
 
 std::string ReadCapo(std::string_view value, int& capo) {
@@ -44,6 +59,10 @@ std::string SetValue(NamerOptions& options, std::string_view name, const std::st
     if (name == "--notes") options.notes = value;
     if (name == "--capo") return ReadCapo(value, options.capo);
     if (name == "--mode") return ReadMode(value, options.matchMode);
+    if (name == "--voicings") options.voicings = value;
+    if (name == "--bass") options.bass = value;
+    if (name == "--span") return ReadCount(name, value, 3, 6, options.span);
+    if (name == "--limit") return ReadCount(name, value, 1, 1000000, options.limit);
     return {};
 }
 
@@ -66,6 +85,13 @@ void AddFrets(NamerOptions& options, const std::string& arg) {
 std::string CheckCombination(const NamerOptions& options) {
     if (options.help || options.version) return {};
     if (options.tuning && options.notes) return "--tuning and --notes cannot be used together";
+    if (options.voicings && (options.batch || !options.frets.empty())) {
+        return "--voicings lists the grips of a chord; give no frets and no --batch";
+    }
+    if (options.voicings) return {};
+    if (options.bass || options.span || options.limit) {
+        return "--bass, --span and --limit go with --voicings";
+    }
     if (options.batch && !options.frets.empty()) {
         return "--batch reads the frets from standard input; give none on the command line";
     }
@@ -111,8 +137,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
 const char* UsageText() {
     return R"(Usage: tavlo-name [OPTIONS] FRETS
        tavlo-name [OPTIONS] --batch < FILE
+       tavlo-name [OPTIONS] --voicings CHORD
 
-Names the chord that a fingering sounds.
+Names the chord that a fingering sounds, or lists the grips of a chord.
 
 FRETS gives one fret per string, from the first (lowest) string: "x32010"
 when every fret is a single digit, otherwise separated by blanks or commas
@@ -132,6 +159,12 @@ Options:
   --json             print one JSON object
   --batch            read one FRETS per line from standard input and print
                      one JSON object per line
+  --voicings CHORD   list every grip of CHORD, best first: a name as Tavlo
+                     writes it ("C", "Cmaj7", "F#m7b5", "D/F#") or its
+                     notes with the root first ("C E G Bb")
+  --bass NOTE        with --voicings: only grips with NOTE as lowest note
+  --span N           with --voicings: frets the hand spans, 3 to 6 (4)
+  --limit N          with --voicings: list only the first N grips
   --data DIR         read Chords.dat, Instrums.dat and Tavlo.ini from DIR
                      instead of the program's folder
   --help             show this help

@@ -22,6 +22,12 @@ struct NamerOptions {
     bool help = false;
     bool version = false;
     std::string frets;  // the positional arguments, joined by blanks
+
+    // --voicings: list the grips of a chord instead of naming a grip.
+    std::optional<std::string> voicings;
+    std::optional<std::string> bass;
+    std::optional<int> span;   // frets the hand spans; the finder's default when not given
+    std::optional<int> limit;  // every grip when not given
 };
 
 struct ParsedArguments {

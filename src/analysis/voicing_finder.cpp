@@ -1,0 +1,260 @@
+#include "analysis/voicing_finder.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "analysis/voicing_fingers.h"
+#include "analysis/voicing_rank.h"
+
+namespace tavlo {
+
+namespace {
+
+constexpr int kPitchClasses = 12;
+constexpr int kPerfectFifth = 7;
+constexpr int kFewestSounding = 3;
+// On four strings or fewer a chord has no notes to spare: every string sounds.
+constexpr int kAllStringsUpTo = 4;
+// Room for the grips of most chords at once (a triad on a guitar has about
+// a thousand, a six-note chord a few thousand), so the list seldom moves.
+constexpr std::size_t kExpectedGrips = 4096;
+// Frets are stored in a byte; no fretted instrument comes near this.
+constexpr int kLongestNeck = 36;
+// Tones a grip can report as left out (Voicing::missing); a chord has at
+// most twelve pitch classes.
+constexpr std::size_t kMostTones = 16;
+
+int PitchClassOf(int semitones) {
+    return ((semitones % kPitchClasses) + kPitchClasses) % kPitchClasses;
+}
+
+unsigned Bit(int pitchClass) {
+    return 1u << pitchClass;
+}
+
+// Bits set in a 12-bit set, by table: the search asks at every step, and a
+// portable build has no popcount instruction.
+int CountBits(unsigned set) {
+    static constexpr std::array<int, 16> kBits = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    return kBits[set & 15u] + kBits[set >> 4 & 15u] + kBits[set >> 8 & 15u];
+}
+
+// The degree of an interval name without its accidentals ("b13" is 13), and
+// whether it has none (a plain degree, not an altered one).
+struct Degree {
+    int number = 0;
+    bool plain = false;
+};
+
+Degree ReadDegree(std::string_view name) {
+    Degree degree;
+    std::size_t pos = 0;
+    while (pos < name.size() && (name[pos] == 'b' || name[pos] == 'B' || name[pos] == '#')) ++pos;
+    degree.plain = pos == 0;
+    for (; pos < name.size() && name[pos] >= '0' && name[pos] <= '9'; ++pos) {
+        degree.number = degree.number * 10 + (name[pos] - '0');
+        if (degree.number > 99) return {};
+    }
+    return degree;
+}
+
+bool HasDegree(const VoicingChord& chord, int number) {
+    return std::any_of(chord.tones.begin(), chord.tones.end(), [number](const ChordTone& tone) {
+        return ReadDegree(tone.name).number == number;
+    });
+}
+
+int NoteCount(const VoicingChord& chord) {
+    const bool foreignBass =
+        chord.bass >= 0 &&
+        std::none_of(chord.tones.begin(), chord.tones.end(), [&chord](const ChordTone& tone) {
+            return PitchClassOf(chord.root + tone.semitones) == chord.bass;
+        });
+    return static_cast<int>(chord.tones.size()) + (foreignBass ? 1 : 0);
+}
+
+// One window of frets at a time: every grip whose lowest fretted fret is
+// `low_` (or, for low_ 0, that frets nothing), so each grip is met exactly
+// once and the strings only try the few frets of the window.
+class GripSearch {
+  public:
+    GripSearch(const VoicingNeck& neck, const VoicingChord& chord, int span)
+        : chord_(chord), span_(span), capo_(std::clamp(neck.capo, 0, kLongestNeck)) {
+        strings_ = std::min(static_cast<int>(neck.openPitches.size()), kMaxStrings);
+        highest_ = std::min(neck.fretCount, kLongestNeck) - capo_;
+        minSounding_ = strings_ <= kAllStringsUpTo ? strings_ : kFewestSounding;
+        for (int s = 0; s < strings_; ++s) {
+            open_[static_cast<std::size_t>(s)] =
+                neck.openPitches[static_cast<std::size_t>(s)] + capo_;
+        }
+        const unsigned leaveOut = TonesThatMayBeLeftOut(chord, strings_);
+        for (std::size_t i = 0; i < std::min(chord.tones.size(), kMostTones); ++i) {
+            const unsigned bit = Bit(PitchClassOf(chord.root + chord.tones[i].semitones));
+            allowed_ |= bit;
+            if ((leaveOut & (1u << i)) == 0) required_ |= bit;
+        }
+        if (chord.bass >= 0) allowed_ |= Bit(chord.bass);
+    }
+
+    std::vector<Voicing> Run() {
+        if (strings_ <= 0) return {};
+        found_.reserve(kExpectedGrips);
+        for (low_ = 0; low_ <= std::max(highest_, 0); ++low_) {
+            FillCandidates();
+            Visit(0, 0, 0, false);
+        }
+        return std::move(found_);
+    }
+
+  private:
+    int PitchAt(int s, int fret) const { return open_[static_cast<std::size_t>(s)] + fret; }
+
+    void FillCandidates() {
+        const int top = low_ == 0 ? 0 : std::min(low_ + span_ - 1, highest_);
+        lastLowString_ = low_ == 0 ? kMaxStrings : -1;
+        for (int s = 0; s < strings_; ++s) {
+            auto& list = candidates_[static_cast<std::size_t>(s)];
+            int& count = candidateCount_[static_cast<std::size_t>(s)];
+            count = 0;
+            list[static_cast<std::size_t>(count++)] = -1;
+            if ((allowed_ & Bit(PitchClassOf(PitchAt(s, 0)))) != 0) {
+                list[static_cast<std::size_t>(count++)] = 0;
+            }
+            for (int f = std::max(low_, 1); low_ > 0 && f <= top; ++f) {
+                if ((allowed_ & Bit(PitchClassOf(PitchAt(s, f)))) != 0) {
+                    list[static_cast<std::size_t>(count++)] = f;
+                    if (f == low_) lastLowString_ = s;
+                }
+            }
+        }
+    }
+
+    void Visit(int s, unsigned covered, int sounding, bool atLow) {
+        if (s >= strings_ || s >= kMaxStrings) {
+            Leaf(covered, sounding, atLow);
+            return;
+        }
+        const int remaining = strings_ - s;
+        if (CountBits(required_ & ~covered) > remaining) return;
+        // Some string must still be able to take the window's lowest fret.
+        if (!atLow && s > lastLowString_) return;
+        if (minSounding_ - sounding > remaining) return;
+        const auto slot = static_cast<std::size_t>(s);
+        for (int k = 0; k < candidateCount_[slot]; ++k) {
+            const int fret = candidates_[slot][static_cast<std::size_t>(k)];
+            frets_[slot] = fret;
+            if (fret < 0) {
+                Visit(s + 1, covered, sounding, atLow);
+            } else {
+                Visit(s + 1, covered | Bit(PitchClassOf(PitchAt(s, fret))), sounding + 1,
+                      atLow || fret == low_);
+            }
+        }
+    }
+
+    // Pitch class of the lowest sounding note; the lower string wins a tie.
+    int BassPitchClass() const {
+        int bass = -1;
+        for (int s = 0; s < strings_; ++s) {
+            const int fret = frets_[static_cast<std::size_t>(s)];
+            if (fret >= 0 && (bass < 0 || PitchAt(s, fret) < bass)) bass = PitchAt(s, fret);
+        }
+        return PitchClassOf(bass);
+    }
+
+    BassTone BassRole(int bass) const {
+        if (chord_.bass >= 0) return BassTone::Asked;
+        if (bass == PitchClassOf(chord_.root)) return BassTone::Root;
+        if (bass == PitchClassOf(chord_.root + kPerfectFifth)) return BassTone::Fifth;
+        return BassTone::Other;
+    }
+
+    void Leaf(unsigned covered, int sounding, bool atLow) {
+        if ((low_ > 0 && !atLow) || (required_ & ~covered) != 0 || sounding < minSounding_) return;
+        const std::span<const int> frets(frets_.data(), static_cast<std::size_t>(strings_));
+        const FingerCount fingers = CountFingers(frets);
+        if (fingers.fingers > kMaxFingers) return;
+        const int bass = BassPitchClass();
+        if (chord_.bass >= 0 && bass != chord_.bass) return;
+
+        Voicing voicing;
+        voicing.frets.fill(-1);
+        voicing.stringCount = static_cast<std::int8_t>(strings_);
+        int highestFretted = 0;
+        for (int s = 0; s < strings_; ++s) {
+            const int fret = frets_[static_cast<std::size_t>(s)];
+            if (fret >= 0)
+                voicing.frets[static_cast<std::size_t>(s)] = static_cast<std::int8_t>(fret + capo_);
+            highestFretted = std::max(highestFretted, fret);
+        }
+        for (std::size_t i = 0; i < std::min(chord_.tones.size(), kMostTones); ++i) {
+            const int pitchClass = PitchClassOf(chord_.root + chord_.tones[i].semitones);
+            if ((covered & Bit(pitchClass)) == 0)
+                voicing.missing |= static_cast<std::uint16_t>(1u << i);
+        }
+        voicing.fingers = static_cast<std::int8_t>(fingers.fingers);
+        voicing.span = static_cast<std::int8_t>(low_ == 0 ? 0 : highestFretted - low_ + 1);
+        voicing.lowestFret = static_cast<std::int8_t>(low_ + capo_);
+        voicing.cost =
+            CostOfGrip({frets, BassRole(bass), CountBits(voicing.missing), fingers}).Total();
+        found_.push_back(voicing);
+    }
+
+    const VoicingChord& chord_;
+    int span_;
+    int capo_;
+    int strings_ = 0;
+    int highest_ = 0;
+    int minSounding_ = 0;
+    int low_ = 0;
+    int lastLowString_ = 0;  // the highest string that can take the fret low_
+    unsigned allowed_ = 0;
+    unsigned required_ = 0;
+    std::array<int, kMaxStrings> open_{};
+    std::array<int, kMaxStrings> frets_{};
+    std::array<std::array<int, kMaxVoicingSpan + 2>, kMaxStrings> candidates_{};
+    std::array<int, kMaxStrings> candidateCount_{};
+    std::vector<Voicing> found_;
+};
+
+}  // namespace
+
+unsigned TonesThatMayBeLeftOut(const VoicingChord& chord, int stringCount) {
+    if (chord.tones.size() <= 2) return 0;
+    const bool hasEleventh = HasDegree(chord, 11);
+    const bool hasThirteenth = HasDegree(chord, 13);
+    const bool tooManyNotes = NoteCount(chord) > stringCount;
+    unsigned mask = 0;
+    for (std::size_t i = 0; i < std::min(chord.tones.size(), kMostTones); ++i) {
+        const ChordTone& tone = chord.tones[i];
+        const Degree degree = ReadDegree(tone.name);
+        const bool isBass = PitchClassOf(chord.root + tone.semitones) == chord.bass;
+        bool mayGo = false;
+        if (!degree.plain || isBass) continue;
+        if (degree.number == 5 || degree.number == 12) mayGo = true;
+        if (degree.number == 9) mayGo = hasEleventh || hasThirteenth;
+        if (degree.number == 11) mayGo = hasThirteenth;
+        if (degree.number == 1) mayGo = tooManyNotes;
+        if (mayGo) mask |= 1u << i;
+    }
+    return mask;
+}
+
+std::vector<Voicing> FindVoicings(const VoicingNeck& neck, const VoicingChord& chord, int span) {
+    GripSearch search(neck, chord, std::clamp(span, kMinVoicingSpan, kMaxVoicingSpan));
+    std::vector<Voicing> voicings = search.Run();
+    RankVoicings(voicings);
+    return voicings;
+}
+
+std::vector<std::string> MissingToneNames(const Voicing& voicing, const VoicingChord& chord) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < std::min(chord.tones.size(), kMostTones); ++i) {
+        if ((voicing.missing & (1u << i)) != 0) names.push_back(chord.tones[i].name);
+    }
+    return names;
+}
+
+}  // namespace tavlo

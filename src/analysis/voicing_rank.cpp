@@ -1,0 +1,171 @@
+#include "analysis/voicing_rank.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "analysis/voicing_finder.h"
+
+namespace tavlo {
+
+namespace {
+
+// Weights in tenths of a point. A bass other than the root changes what the
+// chord is heard as, so it weighs most; on four strings or fewer (ukulele,
+// mandolin, banjo, often tuned re-entrant) the lowest string is not heard as
+// a bass, and it weighs nothing.
+constexpr int kBassOther = 60;
+constexpr int kBassFifth = 25;
+constexpr int kLeftOutTone = 15;
+constexpr int kInnerMute = 20;
+constexpr int kOuterMute = 6;
+constexpr int kHighPosition = 40;
+constexpr int kHighPositionFret = 12;
+constexpr int kOpenWithHigh = 30;
+constexpr int kOpenWithHighFret = 5;
+constexpr int kFullStretch = 15;
+constexpr int kFullStretchFrets = 3;  // lowest to highest fretted: four frets in all
+constexpr int kBarreAbove = 20;
+constexpr int kBrokenBarre = 20;
+constexpr int kPerFret = 1;  // position
+constexpr int kPerSpan = 2;  // frets from lowest to highest fretted
+constexpr int kPerFinger = 3;
+constexpr int kVarietyPenalty = 15;
+constexpr int kFewStrings = 4;
+
+struct Shape {
+    int lowest = 0;   // lowest fretted fret, 0 when none
+    int highest = 0;  // highest fretted fret, 0 when none
+    int opens = 0;
+    int innerMutes = 0;
+    int outerMutes = 0;
+    int fretted = 0;
+    bool brokenBarre = false;  // an open string between two notes at the lowest fret
+};
+
+// An open string between two notes at the lowest fret: where the grip has
+// more notes than fingers, the index finger would have to lie across that
+// fret, and the open string keeps it from doing so (103211 for F).
+bool HasBrokenBarre(std::span<const int> frets, int lowest) {
+    bool lowSeen = false;
+    bool openSince = false;
+    for (int f : frets) {
+        if (f == lowest && lowest > 0) {
+            if (lowSeen && openSince) return true;
+            lowSeen = true;
+            openSince = false;
+        } else if (f == 0) {
+            openSince = lowSeen;
+        }
+    }
+    return false;
+}
+
+Shape ReadShape(std::span<const int> frets) {
+    Shape shape;
+    int first = -1, last = -1;
+    for (std::size_t s = 0; s < frets.size(); ++s) {
+        const int f = frets[s];
+        if (f < 0) continue;
+        if (first < 0) first = static_cast<int>(s);
+        last = static_cast<int>(s);
+        if (f == 0) ++shape.opens;
+        if (f > 0) ++shape.fretted;
+        if (f > 0) shape.lowest = shape.lowest == 0 ? f : std::min(shape.lowest, f);
+        shape.highest = std::max(shape.highest, f);
+    }
+    const int total = static_cast<int>(frets.size());
+    for (int s = 0; s < total; ++s) {
+        if (frets[static_cast<std::size_t>(s)] >= 0) continue;
+        if (s > first && s < last) {
+            ++shape.innerMutes;
+        } else {
+            ++shape.outerMutes;
+        }
+    }
+    shape.brokenBarre = HasBrokenBarre(frets, shape.lowest);
+    return shape;
+}
+
+int BassCost(BassTone bass, int stringCount) {
+    int cost = 0;
+    if (bass == BassTone::Other) cost = kBassOther;
+    if (bass == BassTone::Fifth) cost = kBassFifth;
+    return stringCount <= kFewStrings ? 0 : cost;
+}
+
+int DifferingStrings(const Voicing& a, const Voicing& b) {
+    int count = 0;
+    for (std::size_t s = 0; s < a.frets.size(); ++s) count += a.frets[s] != b.frets[s] ? 1 : 0;
+    return count;
+}
+
+bool TooClose(const Voicing& candidate, const Voicing& listed) {
+    return std::abs(candidate.lowestFret - listed.lowestFret) <= 1 ||
+           DifferingStrings(candidate, listed) == 1;
+}
+
+std::uint64_t FretsKey(const Voicing& voicing) {
+    std::uint64_t key = 0;
+    std::memcpy(&key, voicing.frets.data(), voicing.frets.size());
+    return key;
+}
+
+bool CheaperFirst(const Voicing& a, const Voicing& b) {
+    if (a.cost != b.cost) return a.cost < b.cost;
+    if (a.lowestFret != b.lowestFret) return a.lowestFret < b.lowestFret;
+    // Any fixed order will do for the last tie: the frets read as one number.
+    return FretsKey(a) < FretsKey(b);
+}
+
+}  // namespace
+
+VoicingCost CostOfGrip(const GripFacts& grip) {
+    const Shape shape = ReadShape(grip.frets);
+    VoicingCost cost;
+    cost.bass = BassCost(grip.bass, static_cast<int>(grip.frets.size()));
+    cost.leftOut = kLeftOutTone * grip.leftOut;
+    cost.innerMutes = kInnerMute * shape.innerMutes;
+    cost.fewerStrings = kOuterMute * shape.outerMutes;
+    cost.highPosition = shape.lowest >= kHighPositionFret ? kHighPosition : 0;
+    cost.openWithHigh = shape.opens > 0 && shape.highest >= kOpenWithHighFret ? kOpenWithHigh : 0;
+    const int stretch = shape.lowest == 0 ? 0 : shape.highest - shape.lowest;
+    cost.fullStretch = stretch >= kFullStretchFrets ? kFullStretch : 0;
+    cost.barreAbove = grip.fingers.fingersLowBarre > kMaxFingers ? kBarreAbove : 0;
+    cost.brokenBarre = shape.brokenBarre && shape.fretted > kMaxFingers ? kBrokenBarre : 0;
+    cost.tieBreak =
+        kPerFret * shape.lowest + kPerSpan * stretch + kPerFinger * grip.fingers.fingers;
+    return cost;
+}
+
+void RankVoicings(std::vector<Voicing>& voicings) {
+    std::sort(voicings.begin(), voicings.end(), CheaperFirst);
+    const std::size_t picks = std::min<std::size_t>(kVarietyCount, voicings.size());
+    for (std::size_t listed = 0; listed < picks; ++listed) {
+        // The cheapest after the penalty; costs only grow down the sorted
+        // list, so the search stops once the plain cost alone is too dear.
+        std::size_t best = listed;
+        int bestCost = -1;
+        for (std::size_t i = listed; i < voicings.size(); ++i) {
+            if (bestCost >= 0 && voicings[i].cost >= bestCost) break;
+            int cost = voicings[i].cost;
+            for (std::size_t j = 0; j < listed; ++j) {
+                if (TooClose(voicings[i], voicings[j])) {
+                    cost += kVarietyPenalty;
+                    break;
+                }
+            }
+            if (bestCost < 0 || cost < bestCost) {
+                best = i;
+                bestCost = cost;
+            }
+        }
+        std::rotate(voicings.begin() + static_cast<long>(listed),
+                    voicings.begin() + static_cast<long>(best),
+                    voicings.begin() + static_cast<long>(best) + 1);
+    }
+}
+
+}  // namespace tavlo

@@ -1,0 +1,143 @@
+#include "app/name/voicing_run.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "analysis/current_strings.h"
+#include "analysis/voicing_chord.h"
+#include "analysis/voicing_finder.h"
+#include "app/name/json_output.h"
+#include "app/name/run.h"
+#include "core/tavlo.h"
+
+namespace tavlo::name {
+
+namespace {
+
+constexpr int kSingleDigitFrets = 9;
+
+struct ChordReading {
+    VoicingChord chord;
+    std::string error;
+};
+
+ChordReading ReadChord(const Tavlo& tavlo, const NamerOptions& options) {
+    VoicingChordReading reading = ReadVoicingChord(*options.voicings, tavlo.chords);
+    if (!reading.error.empty() || !options.bass) return {reading.chord, reading.error};
+    const int bass = ReadNoteName(*options.bass);
+    if (bass < 0) {
+        return {{},
+                "--bass: \"" + *options.bass + "\" is not a note name (write C, C#, Db, ... B)"};
+    }
+    if (reading.chord.bass >= 0 && reading.chord.bass != bass) {
+        return {{}, "--bass names another bass than the chord \"" + *options.voicings + "\""};
+    }
+    reading.chord.bass = bass;
+    return {reading.chord, {}};
+}
+
+VoicingNeck NeckOf(const Tavlo& tavlo) {
+    VoicingNeck neck;
+    const int strings = CurrentStringCount(tavlo);
+    for (int s = 0; s < strings; ++s) {
+        neck.openPitches.push_back(tavlo.fingering.OpenPitch[static_cast<std::size_t>(s)]);
+    }
+    neck.fretCount = CurrentFretCount(tavlo);
+    neck.capo = tavlo.instruments.CurrentCapo;
+    return neck;
+}
+
+// "x32010" as players write it; frets above 9 written apart: "x 10 12 12 12 x".
+std::string FretsText(const Voicing& voicing) {
+    const auto end = voicing.frets.begin() + voicing.stringCount;
+    const bool apart =
+        std::any_of(voicing.frets.begin(), end, [](int f) { return f > kSingleDigitFrets; });
+    std::string text;
+    for (auto fret = voicing.frets.begin(); fret != end; ++fret) {
+        if (apart && !text.empty()) text += ' ';
+        text += *fret < 0 ? std::string("x") : std::to_string(*fret);
+    }
+    return text;
+}
+
+std::string JoinedNames(const std::vector<std::string>& names, const char* separator) {
+    std::string text;
+    for (const std::string& name : names) {
+        if (!text.empty()) text += separator;
+        text += name;
+    }
+    return text;
+}
+
+std::string VoicingJson(const Voicing& voicing, const VoicingChord& chord) {
+    std::string frets;
+    for (int s = 0; s < voicing.stringCount; ++s) {
+        if (s > 0) frets += ',';
+        frets += std::to_string(voicing.frets[static_cast<std::size_t>(s)]);
+    }
+    std::vector<std::string> missing = MissingToneNames(voicing, chord);
+    for (std::string& name : missing) name = JsonString(name);
+    std::string out = "{\"frets\":[";
+    out += frets;
+    out += "],\"fingers\":";
+    out += std::to_string(voicing.fingers);
+    out += ",\"span\":";
+    out += std::to_string(voicing.span);
+    out += ",\"missing\":[";
+    out += JoinedNames(missing, ",");
+    out += "]}";
+    return out;
+}
+
+void WriteJson(std::ostream& out, const std::string& given, const std::vector<Voicing>& voicings,
+               std::size_t shown, const VoicingChord& chord) {
+    out << "{\"chord\":" << JsonString(given) << ",\"voicings\":[";
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (i > 0) out << ',';
+        out << VoicingJson(voicings[i], chord);
+    }
+    out << "]}\n";
+}
+
+void WriteText(std::ostream& out, const std::string& given, const std::vector<Voicing>& voicings,
+               std::size_t shown, const VoicingChord& chord) {
+    out << given << ": " << voicings.size() << (voicings.size() == 1 ? " grip" : " grips");
+    if (shown < voicings.size()) out << ", the first " << shown;
+    out << '\n';
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < shown; ++i) width = std::max(width, FretsText(voicings[i]).size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        const Voicing& voicing = voicings[i];
+        const std::string frets = FretsText(voicing);
+        out << frets << std::string(width - frets.size() + 3, ' ')
+            << static_cast<int>(voicing.fingers) << (voicing.fingers == 1 ? " finger" : " fingers");
+        const std::vector<std::string> missing = MissingToneNames(voicing, chord);
+        if (!missing.empty()) out << ", without " << JoinedNames(missing, " ");
+        out << '\n';
+    }
+}
+
+}  // namespace
+
+int RunVoicings(const Tavlo& tavlo, const NamerOptions& options, std::ostream& out,
+                std::ostream& err) {
+    const ChordReading reading = ReadChord(tavlo, options);
+    if (!reading.error.empty()) {
+        err << "tavlo-name: " << reading.error << '\n';
+        return kExitBadInput;
+    }
+    const std::vector<Voicing> voicings =
+        FindVoicings(NeckOf(tavlo), reading.chord, options.span.value_or(kDefaultVoicingSpan));
+    std::size_t shown = voicings.size();
+    if (options.limit) shown = std::min(shown, static_cast<std::size_t>(*options.limit));
+    if (options.json) {
+        WriteJson(out, *options.voicings, voicings, shown, reading.chord);
+    } else {
+        WriteText(out, *options.voicings, voicings, shown, reading.chord);
+    }
+    return kExitOk;
+}
+
+}  // namespace tavlo::name

@@ -1,0 +1,87 @@
+// Reading the chord to look for: names as Tavlo writes them, and notes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "voicing_support.h"
+
+namespace tavlo::test {
+namespace {
+
+std::vector<std::string> ToneNames(const VoicingChord& chord) {
+    std::vector<std::string> names;
+    for (const ChordTone& tone : chord.tones) names.push_back(tone.name);
+    return names;
+}
+
+struct ReadCase {
+    const char* text;
+    int root;
+    std::vector<std::string> tones;
+    int bass;
+    const char* why;
+};
+
+TEST(ReadVoicingChord, ReadsNamesAndNotes) {
+    const ReadCase cases[] = {
+        {"C", 0, {"1", "3", "5"}, -1, "the major triad's type name is empty"},
+        {"Cmaj7", 0, {"1", "3", "5", "7"}, -1, "longest type name: maj7, not m or maj"},
+        {"F#m7b5", 6, {"1", "b3", "b5", "b7"}, -1, "sharp root"},
+        {"Bb", 10, {"1", "3", "5"}, -1, "flat root, major"},
+        {"Bbm", 10, {"1", "b3", "5"}, -1, "flat root, minor"},
+        {"am", 9, {"1", "b3", "5"}, -1, "a lower-case root letter"},
+        {"C6/9", 0, {"1", "3", "5", "6", "9"}, -1, "a type name with a slash"},
+        {"C6/A", 0, {"1", "3", "5", "6"}, 9, "six chord over its sixth"},
+        {"D/F#", 2, {"1", "3", "5"}, 6, "slash chord: the bass"},
+        {"C13", 0, {"1", "3", "5", "b7", "9", "13"}, -1, "six tones"},
+        {"  G7 ", 7, {"1", "3", "5", "b7"}, -1, "blanks around"},
+        {"C E G Bb", 0, {"1", "3", "5", "b7"}, -1, "notes take the library's names"},
+        {"C,E,G,D", 0, {"1", "3", "5", "9"}, -1, "D above C E G is the added ninth"},
+        {"C Eb Gb A", 0, {"1", "b3", "b5", "bb7"}, -1, "the diminished seventh's bb7"},
+        {"E G# B E", 4, {"1", "3", "5"}, -1, "a doubled note counts once"},
+        {"C C# D", 0, {"1", "b2", "2"}, -1, "no library type: plain names"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + ": " + c.why);
+        const VoicingChordReading reading = ReadVoicingChord(c.text, DeliveredChords());
+        EXPECT_EQ(reading.error, "");
+        EXPECT_EQ(reading.chord.root, c.root);
+        EXPECT_EQ(ToneNames(reading.chord), c.tones);
+        EXPECT_EQ(reading.chord.bass, c.bass);
+    }
+}
+
+TEST(ReadVoicingChord, RefusesWhatNamesNoChord) {
+    const char* const texts[] = {"", "H7", "Cxyz", "CM7x", "D/H", "D/", "C E X", "C C", "#m"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_NE(ReadVoicingChord(text, DeliveredChords()).error, "");
+    }
+}
+
+TEST(ReadVoicingChord, NamesTheWayToWriteAChord) {
+    EXPECT_EQ(ReadVoicingChord("Cxyz", DeliveredChords()).error,
+              "\"Cxyz\" is not a chord name: write a root A to G (with # or b) followed by a "
+              "chord type of Chords.dat, as in \"C\", \"Am7\" or \"F#m7b5\", or give its notes "
+              "with the root first, as in \"C E G Bb\"");
+    EXPECT_EQ(ReadVoicingChord("C E X", DeliveredChords()).error,
+              "\"X\" is not a note name (write C, C#, Db, ... B)");
+}
+
+// A type added to the library is read at once: nothing is built in.
+TEST(ReadVoicingChord, ReadsTypesOfTheLibraryInUse) {
+    ChordLibrary library = DeliveredChords();
+    ChordRecord& added = library.Chords[static_cast<std::size_t>(library.ChordCount++)];
+    added = ChordRecord{};
+    added.Name = "9(no5)";
+    added.Intervals = {"1", "3", "b7", "9", "", "", ""};
+    added.Semitones = {0, 4, 10, 14, -1, -1, -1};
+    const VoicingChordReading reading = ReadChordName("G9(no5)", library);
+    EXPECT_EQ(reading.error, "");
+    EXPECT_EQ(ToneNames(reading.chord), (std::vector<std::string>{"1", "3", "b7", "9"}));
+}
+
+}  // namespace
+}  // namespace tavlo::test

@@ -1,0 +1,70 @@
+#pragma once
+// Necks and the delivered chord library for the voicing tests.
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/voicing_chord.h"
+#include "analysis/voicing_finder.h"
+#include "analysis/voicing_rank.h"
+#include "library/chords_file.h"
+#include "library/chords_text.h"
+
+namespace tavlo::test {
+
+// Open strings as semitone numbers, lowest string first.
+inline VoicingNeck StandardGuitar(int capo = 0) {
+    return {{4, 9, 14, 19, 23, 28}, 17, capo};  // E A D G B E
+}
+inline VoicingNeck StandardUkulele() {
+    return {{7, 12, 16, 21}, 15, 0};  // G C E A, as Tavlo counts the strings: rising
+}
+
+// The chord types that ship with the program, in listing order.
+inline const ChordLibrary& DeliveredChords() {
+    static const ChordLibrary library = [] {
+        ChordLibrary loaded;
+        std::ifstream file(std::string(TAVLO_DELIVERED_DATA_DIR) + "/Chords.dat", std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (ParseChordsText(text.str(), loaded)) loaded.ChordCount = 0;
+        SortChords(loaded);
+        return loaded;
+    }();
+    return library;
+}
+
+inline VoicingChord Chord(const std::string& name) {
+    return ReadVoicingChord(name, DeliveredChords()).chord;
+}
+
+// "x32010"; frets above 9 make every fret written apart: "x 10 12 12 12 x".
+inline std::string FretsText(const Voicing& voicing) {
+    bool wide = false;
+    for (int s = 0; s < voicing.stringCount; ++s)
+        wide = wide || voicing.frets[static_cast<std::size_t>(s)] > 9;
+    std::string text;
+    for (int s = 0; s < voicing.stringCount; ++s) {
+        const int fret = voicing.frets[static_cast<std::size_t>(s)];
+        if (wide && s > 0) text += ' ';
+        text += fret < 0 ? std::string("x") : std::to_string(fret);
+    }
+    return text;
+}
+
+// Position of a grip in the ranked list, -1 when it is not there.
+inline int RankOf(const std::vector<Voicing>& voicings, const std::vector<int>& frets) {
+    for (std::size_t i = 0; i < voicings.size(); ++i) {
+        const Voicing& v = voicings[i];
+        if (std::equal(frets.begin(), frets.end(), v.frets.begin(),
+                       v.frets.begin() + v.stringCount) &&
+            static_cast<int>(frets.size()) == v.stringCount) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace tavlo::test
