@@ -1,5 +1,6 @@
 #include "ui/tavlo_frame.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -7,6 +8,7 @@
 #include "core/tavlo.h"
 #include "ui/help_window.h"
 #include "ui/logon_form.h"
+#include "ui/midi_options_form.h"
 #include "ui/twips.h"
 
 namespace tavlo {
@@ -89,6 +91,8 @@ void TavloFrame::ShowMainWindow() {
     if (!toolbar_) {
         toolbar_ = std::make_unique<Toolbar>(tavlo_, *this);
         views_.SetToolbar(toolbar_.get());
+        QObject::connect(toolbar_->Menu().midiOptions, &QAction::triggered, toolbar_.get(),
+                         [this] { ShowMidiOptions(); });
     }
     toolbar_->Load();
     toolbar_->show();
@@ -156,6 +160,13 @@ void TavloFrame::MainWindowMinimised(bool minimised) {
             widget->showNormal();
         }
     }
+}
+
+void TavloFrame::ShowMidiOptions() {
+    // The entry is disabled while MIDI is off; a shortcut must not get past that.
+    if (!tavlo_.midi.MidiEnabled) return;
+    MIDIOptionsForm options(tavlo_, toolbar_.get());
+    options.exec();
 }
 
 // Ends at once: no further question, no unload, no save.

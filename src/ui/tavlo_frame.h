@@ -61,6 +61,9 @@ class TavloFrame : public Shell, public ToolbarHost {
     void ShowHelp() override;
     void MainWindowMinimised(bool minimised) override;
 
+    // Sound: the MIDI options dialog, modal over the main window.
+    void ShowMidiOptions();
+
   private:
     // The view window's widget, once the window exists.
     QWidget* ViewWidget(ViewWindow window) const;

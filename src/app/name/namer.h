@@ -36,6 +36,9 @@ class Namer {
     // Scans one fingering on its own, as if every string had been muted first.
     Naming Name(std::string_view fretText);
 
+    // The state after the last Name: the fingering, and the workspace's sound settings.
+    Tavlo& State() { return *tavlo_; }
+
   private:
     std::string ReadDataFiles();
     std::string ReadDataFile(bool (*read)(Tavlo&, int), const char* fileName);

@@ -22,6 +22,12 @@ struct NamerOptions {
     bool help = false;
     bool version = false;
     std::string frets;  // the positional arguments, joined by blanks
+
+    // --wav: the fingering rendered through the built-in synthesizer.
+    std::optional<std::filesystem::path> wav;
+    std::optional<int> patch;     // else the workspace's
+    std::optional<int> arpeggio;  // milliseconds; else the workspace's
+    std::optional<int> holdMs;    // from the press to the release; else 2 s
 };
 
 struct ParsedArguments {
