@@ -72,6 +72,6 @@ void BM_RenderOneSecondOfChord(benchmark::State& state) {
     state.counters["realtime_factor"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RenderOneSecondOfChord)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RenderOneSecondOfChord)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
