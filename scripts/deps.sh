@@ -4,6 +4,8 @@
 set -euo pipefail
 
 build=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation)
+# Sound: the built-in synthesizer, its General MIDI SoundFont, external MIDI ports.
+build+=(libfluidsynth-dev timgm6mb-soundfont librtmidi-dev)
 test=(libgtest-dev googletest libbenchmark-dev clang-format)
 
 case "${1:-run}" in

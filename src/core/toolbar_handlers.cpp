@@ -81,7 +81,10 @@ void UpdateInstrument(Tavlo& tavlo) {
 void ShowInstrumentMIDIPatch(Tavlo& tavlo) {
     const auto& patches = tavlo.midi.MidiPatchesTable;
     const int patch = std::clamp(tavlo.midi.PatchIndex, 0, static_cast<int>(patches.size()) - 1);
-    tavlo.toolbar.instrumentSoundText = "MIDI: " + patches[static_cast<std::size_t>(patch)];
+    // Without an output the label keeps saying so rather than name a sound nobody hears.
+    tavlo.toolbar.instrumentSoundText = tavlo.midi.MidiEnabled
+                                            ? "MIDI: " + patches[static_cast<std::size_t>(patch)]
+                                            : "<< MIDI not enabled >>";
     tavlo.views->ShowInstrumentMIDIPatch();
 }
 

@@ -1,183 +1,104 @@
 #include "sound/midi_output.h"
 
-#include <array>
+#include <algorithm>
+#include <cstddef>
 
 #include "core/log.h"
+#include "core/messages.h"
 #include "core/tavlo.h"
 
 namespace tavlo {
 
 namespace {
 
-// General MIDI Level 1 programs, spelled as the patch list shows them.
-constexpr std::array<const char*, 128> kPatchNames = {"Acoustic Grand Piano",
-                                                      "Bright Acoustic Piano",
-                                                      "Electric Grand Piano",
-                                                      "Honkytonk Piano",
-                                                      "Rhodes Piano",
-                                                      "Chorus Piano",
-                                                      "Harpsichord",
-                                                      "Clavinet",
-                                                      "Celesta",
-                                                      "Glockenspiel",
-                                                      "Music Box",
-                                                      "Vibraphone",
-                                                      "Marimba",
-                                                      "Xylophone",
-                                                      "Tubular Bells",
-                                                      "Dulcimer",
-                                                      "Hammond Organ",
-                                                      "Percuss. Organ",
-                                                      "Rock Organ",
-                                                      "Church Organ",
-                                                      "Reed Organ",
-                                                      "Accordion",
-                                                      "Harmonica",
-                                                      "Tango Accordion",
-                                                      "Acoustic Guitar (nylon)",
-                                                      "Acoustic Guitar (steel)",
-                                                      "Electric Guitar (jazz)",
-                                                      "Electric Guitar (clean)",
-                                                      "Electric Guitar (muted)",
-                                                      "Overdriven Guitar",
-                                                      "Distortion Guitar",
-                                                      "Guitar Harmonics",
-                                                      "Acoustic Bass",
-                                                      "Electric Bass (finger)",
-                                                      "Electric Bass (pick)",
-                                                      "Fretless Bass",
-                                                      "Slap Bass 1",
-                                                      "Slap Bass 2",
-                                                      "Synth Bass 1",
-                                                      "Synth Bass 2",
-                                                      "Violin",
-                                                      "Viola",
-                                                      "Cello",
-                                                      "Contra Bass",
-                                                      "Tremolo Strings",
-                                                      "Pizzicato Strings",
-                                                      "Orchestral Harp",
-                                                      "Timpani",
-                                                      "String Ensemble 1",
-                                                      "String Ensemble 2",
-                                                      "Synth Strings 1",
-                                                      "Synth Strings 2",
-                                                      "Choir Aahs",
-                                                      "Voice Oohs",
-                                                      "Synth Voice",
-                                                      "Orchestra Hit",
-                                                      "Trumpet",
-                                                      "Trombone",
-                                                      "Tuba",
-                                                      "Muted Trumpet",
-                                                      "French Horn",
-                                                      "Brass Section",
-                                                      "Synth Brass 1",
-                                                      "Synth Brass 2",
-                                                      "Soprano Sax",
-                                                      "Alto Sax",
-                                                      "Tenor Sax",
-                                                      "Baritone Sax",
-                                                      "Oboe",
-                                                      "English Horn",
-                                                      "Bassoon",
-                                                      "Clarinet",
-                                                      "Piccolo",
-                                                      "Flute",
-                                                      "Recorder",
-                                                      "Pan Flute",
-                                                      "Bottle Blow",
-                                                      "Shaku",
-                                                      "Whistle",
-                                                      "Ocarina",
-                                                      "Lead 1 (square)",
-                                                      "Lead 2 (saw tooth)",
-                                                      "Lead 3 (calliope lead)",
-                                                      "Lead 4 (chiff lead)",
-                                                      "Lead 5 (charang)",
-                                                      "Lead 6 (voice)",
-                                                      "Lead 7 (fifths)",
-                                                      "Lead 8 (bass + lead)",
-                                                      "Pad 1 (new age)",
-                                                      "Pad 2 (warm)",
-                                                      "Pad 3 (poly synth)",
-                                                      "Pad 4 (choir)",
-                                                      "Pad 5 (bowed)",
-                                                      "Pad 6 (metallic)",
-                                                      "Pad 7 (halo)",
-                                                      "Pad 8 (sweep)",
-                                                      "FX 1 (rain)",
-                                                      "FX 2 (sound track)",
-                                                      "FX 3 (crystal)",
-                                                      "FX 4 (atmo - sphere)",
-                                                      "FX 5 (bright)",
-                                                      "FX 6 (goblins)",
-                                                      "FX 7 (echoes)",
-                                                      "FX 8 (sci-fi)",
-                                                      "Sitar",
-                                                      "Banjo",
-                                                      "Shamisen",
-                                                      "Koto",
-                                                      "Kalimba",
-                                                      "Bagpipe",
-                                                      "Fiddle",
-                                                      "Shanai",
-                                                      "Tinkle Bell",
-                                                      "Agogo",
-                                                      "Steel Drums",
-                                                      "Wood block",
-                                                      "Taiko Drum",
-                                                      "Melodic Tom",
-                                                      "Synth Drum",
-                                                      "Reverse Cymbal",
-                                                      "Guitar Fret Noise",
-                                                      "Breath Noise",
-                                                      "Seashore",
-                                                      "Bird Tweet",
-                                                      "Telephone Ring",
-                                                      "Helicopter",
-                                                      "Applause",
-                                                      "Gunshot"};
+constexpr int kNoMidiMessage = 2;
+constexpr int kMaxArpeggioMs = 1000;
 
-constexpr int kProgramChangeStatus = 0xC1;  // fixed, whatever MidiChannel says
-constexpr int kNoteOnStatus = 0x90;
-
-void Send(Tavlo& tavlo, int status, int data1, int data2) {
+// MidiEnabled is true only once the output has opened; a send to an output
+// that never opened has no effect.
+void Send(Tavlo& tavlo, int status, int first, int second) {
     if (!tavlo.midi.MidiEnabled || tavlo.midiOut == nullptr) return;
-    tavlo.midiOut->Send(PackShortMessage(status, data1, data2));
+    tavlo.midiOut->Send(PackShortMessage(status, first, second));
+}
+
+void SendNote(Tavlo& tavlo, int action, int key) {
+    const MidiState& midi = tavlo.midi;
+    Send(tavlo, kNoteOnStatus + midi.MidiChannel, key, action > 0 ? midi.MidiVelocity : 0);
+}
+
+// Every note-on goes out before any release, each followed by its wait;
+// the release follows at once in the same order.
+void SoundChordKeys(Tavlo& tavlo, int action, const std::vector<int>& keys) {
+    for (int key : keys) {
+        SendNote(tavlo, action, key);
+        if (action > 0) ArpeggioWait(tavlo);
+    }
+}
+
+bool ChordSoundingOn(const Tavlo& tavlo) {
+    return tavlo.midi.MidiEnabled && tavlo.midi.MidiSoundChordFlag;
 }
 
 }  // namespace
 
-// No output device is opened yet: sound stays off, quietly, and every
-// sounding operation returns at once. The patch table is still built, since
-// the main window and the MIDI options show its names.
 void OpenMidiOutput(Tavlo& tavlo) {
+    MidiState& midi = tavlo.midi;
     if (tavlo.log.LogEnabled) WriteLog(tavlo, "Initializing MIDI interface");
-    tavlo.midi.MidiEnabled = false;
+    midi.MidiEnabled = true;
+    if (tavlo.midiOut == nullptr || !tavlo.midiOut->Open()) {
+        midi.MidiEnabled = false;
+        // The message waits for the user, so the busy pointer must not hide it.
+        tavlo.views->SetBusyPointer(false);
+        ShowMessage(tavlo, kNoMidiMessage, "");
+        tavlo.views->SetBusyPointer(true);
+    } else {
+        SendProgramChange(tavlo);
+    }
     CreateMidiPatchesTable(tavlo);
-    tavlo.midi.MidiBaseNote = 36;
-    tavlo.midi.MidiChannel = 1;
-    tavlo.midi.MidiVelocity = 127;
+    midi.MidiBaseNote = 36;
+    midi.MidiChannel = 1;
+    midi.MidiVelocity = 127;
 }
 
-void CloseMidiOutput(Tavlo& /*tavlo*/) {}
-
-void CreateMidiPatchesTable(Tavlo& tavlo) {
-    if (tavlo.log.LogEnabled) WriteLog(tavlo, "Creating MidiPatchesTable");
-    for (std::size_t i = 0; i < kPatchNames.size(); ++i)
-        tavlo.midi.MidiPatchesTable[i] = kPatchNames[i];
+void CloseMidiOutput(Tavlo& tavlo) {
+    if (tavlo.midiOut != nullptr) tavlo.midiOut->Close();
 }
 
 void SendProgramChange(Tavlo& tavlo) {
-    Send(tavlo, kProgramChangeStatus, tavlo.midi.PatchIndex, 0);
+    Send(tavlo, kProgramChangeStatus, ValidPatchIndex(tavlo.midi.PatchIndex), 0);
 }
 
 void SoundStringNote(Tavlo& tavlo, int action, int semitone) {
     if (!tavlo.midi.MidiEnabled || !tavlo.midi.MidiSoundStringFlag) return;
-    int key = semitone + tavlo.midi.MidiBaseNote;
-    Send(tavlo, kNoteOnStatus + tavlo.midi.MidiChannel, key,
-         action > 0 ? tavlo.midi.MidiVelocity : 0);
+    SendNote(tavlo, action, semitone + tavlo.midi.MidiBaseNote);
+}
+
+void SoundFingeredChord(Tavlo& tavlo, int action) {
+    if (!ChordSoundingOn(tavlo)) return;
+    const Fingering& fingering = tavlo.fingering;
+    const int strings = std::clamp(tavlo.instruments.Current().StringCount, 0, kMaxStrings);
+    SoundChordKeys(tavlo, action,
+                   FingeredChordKeys(fingering.Fret.data(), fingering.OpenPitch.data(), strings,
+                                     tavlo.midi.MidiBaseNote));
+}
+
+void SoundIntervalChord(Tavlo& tavlo, int action, const IntervalSlots& intervals, int root) {
+    if (!ChordSoundingOn(tavlo)) return;
+    SoundChordKeys(
+        tavlo, action,
+        IntervalChordKeys(VoiceIntervalsUpward(intervals), root, tavlo.midi.MidiBaseNote));
+}
+
+void ArpeggioWait(Tavlo& tavlo) {
+    // A hand-edited workspace could ask for a wait of hours; the options
+    // dialog never sets more than a second.
+    const int wait = std::min(tavlo.midi.ArpeggioValue, kMaxArpeggioMs);
+    if (wait <= 0 || tavlo.clock == nullptr) return;
+    Clock& clock = *tavlo.clock;
+    const std::int64_t start = clock.MonotonicMs();
+    for (std::int64_t passed = 0; passed < wait; passed = clock.MonotonicMs() - start) {
+        clock.WaitMs(static_cast<int>(wait - passed));
+    }
 }
 
 }  // namespace tavlo

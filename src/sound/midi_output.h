@@ -1,27 +1,42 @@
 #pragma once
-// MIDI output through the MidiOut interface.
+// Sound: the MIDI output opened at start-up and closed at shutdown, and the
+// operations that sound single strings and whole chords through it.
 
-#include <cstdint>
+#include "sound/chord_voicing.h"
+#include "sound/midi_message.h"
+#include "sound/midi_patches.h"
 
 namespace tavlo {
 
 struct Tavlo;
 
-// Logs "Initializing MIDI interface", opens the output (message 2 and sound
-// off when it fails), sends the patch and builds the patch table.
-void OpenMidiOutput(Tavlo& tavlo);
-void CloseMidiOutput(Tavlo& tavlo);
-void CreateMidiPatchesTable(Tavlo& tavlo);
-void SendProgramChange(Tavlo& tavlo);
-// Note-on (action > 0) or note-off for a semitone number; nothing unless MIDI
-// is enabled and string sounding is on.
-void SoundStringNote(Tavlo& tavlo, int action, int semitone);
+// Action values: a press is anything above 0, a release anything else.
+inline constexpr int kSoundPress = 1;
+inline constexpr int kSoundRelease = -1;
 
-// A short message packed as the MIDI output takes it: status | data1 << 8 | data2 << 16.
-constexpr std::uint32_t PackShortMessage(int status, int data1, int data2) {
-    return static_cast<std::uint32_t>(status & 0xFF) |
-           static_cast<std::uint32_t>(data1 & 0x7F) << 8 |
-           static_cast<std::uint32_t>(data2 & 0x7F) << 16;
-}
+// Logs "Initializing MIDI interface" and opens the output. When it cannot be
+// opened, message 2 shows (with the normal pointer) and sound stays off for
+// the run; otherwise the patch goes out. Then the patch table is built and
+// the note constants set.
+void OpenMidiOutput(Tavlo& tavlo);
+// Closes the output, also when it never opened. Sends nothing first.
+void CloseMidiOutput(Tavlo& tavlo);
+// The program change for PatchIndex; without an open output it goes nowhere.
+void SendProgramChange(Tavlo& tavlo);
+
+// A string's note on (press) or off, by semitone number; nothing unless
+// MIDI is enabled and string sounding is on. Never waits.
+void SoundStringNote(Tavlo& tavlo, int action, int semitone);
+// The fingered strings, lowest first; a press waits ArpeggioValue after
+// each note, so the whole arpeggio has sounded before the call returns.
+// Nothing unless MIDI is enabled and chord sounding is on.
+void SoundFingeredChord(Tavlo& tavlo, int action);
+// A chord type by its intervals (semitones above the root, -1 for an empty
+// slot) on the semitone number `root`, voiced upward; waits as above.
+void SoundIntervalChord(Tavlo& tavlo, int action, const IntervalSlots& intervals, int root);
+
+// Waits ArpeggioValue milliseconds on the monotonic clock, handling nothing
+// else meanwhile.
+void ArpeggioWait(Tavlo& tavlo);
 
 }  // namespace tavlo

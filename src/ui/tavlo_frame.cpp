@@ -1,5 +1,6 @@
 #include "ui/tavlo_frame.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -10,6 +11,7 @@
 #include "ui/keyboard_form.h"
 #include "ui/logon_form.h"
 #include "ui/score_form.h"
+#include "ui/midi_options_form.h"
 #include "ui/twips.h"
 
 namespace tavlo {
@@ -98,6 +100,8 @@ void TavloFrame::ShowMainWindow() {
         views_.SetToolbar(toolbar_.get());
         chordWindows_->ConnectMenu(*toolbar_);
         ConnectWindowMenu();
+        QObject::connect(toolbar_->Menu().midiOptions, &QAction::triggered, toolbar_.get(),
+                         [this] { ShowMidiOptions(); });
     }
     toolbar_->Load();
     toolbar_->show();
@@ -165,6 +169,13 @@ void TavloFrame::MainWindowMinimised(bool minimised) {
             widget->showNormal();
         }
     }
+}
+
+void TavloFrame::ShowMidiOptions() {
+    // The entry is disabled while MIDI is off; a shortcut must not get past that.
+    if (!tavlo_.midi.MidiEnabled) return;
+    MIDIOptionsForm options(tavlo_, toolbar_.get());
+    options.exec();
 }
 
 // Ends at once: no further question, no unload, no save.

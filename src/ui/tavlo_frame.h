@@ -70,6 +70,9 @@ class TavloFrame : public Shell, public ToolbarHost {
     ScoreForm* Score() const { return score_.get(); }
     void ShowGeneralOptions();
 
+    // Sound: the MIDI options dialog, modal over the main window.
+    void ShowMidiOptions();
+
   private:
     void CreateKeyboardAndNotationWindows();
     void ConnectWindowMenu();

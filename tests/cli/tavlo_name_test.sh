@@ -146,6 +146,52 @@ expect_status 0 "frets up to 24 without an instrument"
 run --data "$work/data" --notes "C E G" 25 24 24
 expect_refused "fret 25 without an instrument"
 
+# --- --wav: the fingering sounded into a WAV file ---------------------------
+# wav_field FILE OFFSET SIZE: a little-endian number from the file's header.
+wav_field() { od -An -t"u$3" -j"$2" -N"$3" "$1" | tr -d ' '; }
+
+run --wav "$work/c.wav" --patch 24 --arpeggio 100 --seconds 1 x32010
+expect_status 0 "wav"
+expect_line 1 "C" "wav: the naming is printed as usual"
+if [ -f "$work/c.wav" ]; then
+    [ "$(head -c 4 "$work/c.wav")" = "RIFF" ] || fail "wav: no RIFF header"
+    [ "$(wav_field "$work/c.wav" 22 2)" = 2 ] || fail "wav: not stereo"
+    [ "$(wav_field "$work/c.wav" 24 4)" = 44100 ] || fail "wav: not 44.1 kHz"
+    [ "$(wav_field "$work/c.wav" 34 2)" = 16 ] || fail "wav: not 16-bit"
+    # Five strings 100 ms apart, held a second from the press, then the decay.
+    frames=$(($(wav_field "$work/c.wav" 40 4) / 4))
+    [ "$frames" -ge 44100 ] || fail "wav: only $frames frames"
+else
+    fail "wav: no file written"
+fi
+
+# The release waits for the whole arpeggio: 6 x 1000 ms outlasts --seconds 1.
+run --wav "$work/slow.wav" --arpeggio 1000 --seconds 1 000000
+expect_status 0 "wav with a long arpeggio"
+frames=$(($(wav_field "$work/slow.wav" 40 4) / 4))
+[ "$frames" -ge $((6 * 44100)) ] || fail "wav: the arpeggio was cut short ($frames frames)"
+
+run --wav "$work/muted.wav" xxxxxx
+expect_refused "wav of a fingering that sounds nothing"
+[ ! -e "$work/muted.wav" ] || fail "wav: a file was left for a silent fingering"
+
+run --wav "$work/no such folder/c.wav" x32010
+expect_refused "wav into a missing folder"
+
+run --wav "$work" x32010
+expect_refused "wav onto a folder"
+
+run --wav "$work/x.wav" --batch
+expect_refused "wav with batch"
+for bad in "--patch 128" "--patch x" "--arpeggio 1001" "--seconds 0" "--seconds 61" "--seconds 1.2345"; do
+    # shellcheck disable=SC2086
+    run --wav "$work/bad.wav" $bad x32010
+    expect_refused "wav $bad"
+done
+run --patch 3 x32010
+expect_refused "--patch without --wav"
+[ -z "$(find "$work" -name '*.part*')" ] || fail "wav: a temporary file was left behind"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
     exit 1

@@ -57,7 +57,7 @@ TEST_F(ToolbarTest, ShowsTheSelectorsTheCaptionAndThePatch) {
     EXPECT_EQ(main.CapoCombo()->itemText(12), "12");
     EXPECT_EQ(main.InstrumentCombo()->currentText(), "Guitar");
     EXPECT_EQ(main.InstrumentSoundLabel()->text(), "MIDI: Acoustic Guitar (steel)");
-    EXPECT_FALSE(main.Menu().midiOptions->isEnabled());  // no MIDI output
+    EXPECT_TRUE(main.Menu().midiOptions->isEnabled());  // the recorder opened
 }
 
 TEST_F(ToolbarTest, MenuBarHoldsEveryEntryWithItsAccessKey) {

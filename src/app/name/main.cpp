@@ -30,13 +30,15 @@ int main(int argc, char** argv) {
     }
 
     Namer namer(options);
+    const std::filesystem::path programFolder = ProgramFolder(argv[0]);
     const std::string problem =
-        namer.Load(options.dataDir.empty() ? ProgramFolder(argv[0]) : options.dataDir);
+        namer.Load(options.dataDir.empty() ? programFolder : options.dataDir);
     if (!problem.empty()) {
         std::cerr << "tavlo-name: " << problem << '\n';
         return kExitBadInput;
     }
     if (options.voicings) return RunVoicings(namer.State(), options, std::cout, std::cerr);
-    return options.batch ? RunBatch(namer, std::cin, std::cout)
-                         : RunSingle(namer, options, std::cout, std::cerr);
+    if (options.batch) return RunBatch(namer, std::cin, std::cout);
+    if (options.wav) return RunWav(namer, options, programFolder, std::cout, std::cerr);
+    return RunSingle(namer, options, std::cout, std::cerr);
 }

@@ -67,7 +67,9 @@ std::string Namer::Load(const std::filesystem::path& dataDir) {
 std::string Namer::ReadDataFiles() {
     Tavlo& tavlo = *tavlo_;
     CreateMessageTable(tavlo);
-    const bool useWorkspace = !options_.instrument && !options_.notes;
+    // --wav takes the patch and the arpeggio from the workspace unless both are given.
+    const bool soundFromWorkspace = options_.wav && (!options_.patch || !options_.arpeggio);
+    const bool useWorkspace = (!options_.instrument && !options_.notes) || soundFromWorkspace;
     const bool useInstruments = options_.instrument || !options_.notes;
     std::string problem;
     if (useWorkspace) problem = ReadDataFile(WorkspaceFile, "Tavlo.ini");

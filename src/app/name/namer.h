@@ -36,8 +36,10 @@ class Namer {
     // Scans one fingering on its own, as if every string had been muted first.
     Naming Name(std::string_view fretText);
 
-    // The loaded library, instrument, tuning and capo, for --voicings.
+    // The loaded library, instrument, tuning and capo, and after the last Name the
+    // fingering and the workspace's sound settings.
     const Tavlo& State() const { return *tavlo_; }
+    Tavlo& State() { return *tavlo_; }
 
   private:
     std::string ReadDataFiles();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace tavlo::name {
@@ -16,20 +17,42 @@ constexpr std::array<std::string_view, 4> kModeWords = {"exact", "loose", "very-
 bool IsValueOption(std::string_view name) {
     return name == "--data" || name == "--instrument" || name == "--tuning" || name == "--notes" ||
            name == "--capo" || name == "--mode" || name == "--voicings" || name == "--bass" ||
-           name == "--span" || name == "--limit";
+           name == "--span" || name == "--limit" || name == "--wav" || name == "--patch" ||
+           name == "--arpeggio" || name == "--seconds";
 }
 
-// A whole number from low to high for a --voicings option.
-std::string ReadCount(std::string_view name, std::string_view value, int low, int high,
-                      std::optional<int>& count) {
-    int n = 0;
+// A whole number within low..high, or an error naming the option.
+std::string ReadWholeNumber(std::string_view name, std::string_view value, int low, int high,
+                            std::optional<int>& number) {
+    int read = 0;
     const char* last = value.data() + value.size();
-    auto [ptr, ec] = std::from_chars(value.data(), last, n);
-    if (ec != std::errc() || ptr != last || n < low || n > high) {
+    auto [ptr, ec] = std::from_chars(value.data(), last, read);
+    if (ec != std::errc() || ptr != last || read < low || read > high) {
         return std::string(name) + " takes a number from " + std::to_string(low) + " to " +
                std::to_string(high) + ", not \"" + std::string(value) + "\"";
     }
-    count = n;
+    number = read;
+    return {};
+}
+
+// Seconds with up to three decimals ("2", "0.5", "1.25"), more than 0 and at most a minute.
+std::string ReadSeconds(std::string_view value, std::optional<int>& holdMs) {
+    const std::string refused =
+        "--seconds takes a time from 0.001 to 60 seconds, not \"" + std::string(value) + "\"";
+    const std::size_t point = value.find('.');
+    std::optional<int> whole;
+    if (!ReadWholeNumber("--seconds", value.substr(0, point), 0, 60, whole).empty()) return refused;
+    int ms = *whole * 1000;
+    if (point != std::string_view::npos) {
+        const std::string_view decimals = value.substr(point + 1);
+        if (decimals.empty() || decimals.size() > 3) return refused;
+        std::optional<int> fraction;
+        if (!ReadWholeNumber("--seconds", decimals, 0, 999, fraction).empty()) return refused;
+        for (std::size_t i = decimals.size(); i < 3; ++i) *fraction *= 10;
+        ms += *fraction;
+    }
+    if (ms <= 0 || ms > 60'000) return refused;
+    holdMs = ms;
     return {};
 }
 
@@ -61,8 +84,12 @@ std::string SetValue(NamerOptions& options, std::string_view name, const std::st
     if (name == "--mode") return ReadMode(value, options.matchMode);
     if (name == "--voicings") options.voicings = value;
     if (name == "--bass") options.bass = value;
-    if (name == "--span") return ReadCount(name, value, 3, 6, options.span);
-    if (name == "--limit") return ReadCount(name, value, 1, 1000000, options.limit);
+    if (name == "--span") return ReadWholeNumber(name, value, 3, 6, options.span);
+    if (name == "--limit") return ReadWholeNumber(name, value, 1, 1000000, options.limit);
+    if (name == "--wav") options.wav = value;
+    if (name == "--patch") return ReadWholeNumber(name, value, 0, 127, options.patch);
+    if (name == "--arpeggio") return ReadWholeNumber(name, value, 0, 1000, options.arpeggio);
+    if (name == "--seconds") return ReadSeconds(value, options.holdMs);
     return {};
 }
 
@@ -96,6 +123,12 @@ std::string CheckCombination(const NamerOptions& options) {
         return "--batch reads the frets from standard input; give none on the command line";
     }
     if (!options.batch && options.frets.empty()) return "no frets given";
+    if (options.wav && options.batch)
+        return "--wav renders one fingering; it cannot be used with --batch";
+    if (options.wav && options.wav->empty()) return "--wav needs a file name";
+    if (!options.wav && (options.patch || options.arpeggio || options.holdMs)) {
+        return "--patch, --arpeggio and --seconds go with --wav";
+    }
     return {};
 }
 
@@ -167,6 +200,14 @@ Options:
   --limit N          with --voicings: list only the first N grips
   --data DIR         read Chords.dat, Instrums.dat and Tavlo.ini from DIR
                      instead of the program's folder
+  --wav FILE         also sound the fingering through the built-in
+                     synthesizer, as a click on the chord chart does, into
+                     FILE (16-bit PCM WAV, 44.1 kHz stereo); needs no sound card
+  --patch N          General MIDI program 0 to 127 (default: the workspace's)
+  --arpeggio MS      wait after each string's note, 0 to 1000 milliseconds
+                     (default: the workspace's)
+  --seconds S        how long the chord is held from the press to the release
+                     (default 2); the release never cuts the arpeggio short
   --help             show this help
   --version          show the version
 
@@ -174,7 +215,8 @@ Without --instrument, --tuning or --notes the instrument and tuning of the
 workspace (Tavlo.ini) serve.
 
 Exit status: 0 when named (also when no chord fits), 2 on bad input or
-unreadable data files.
+unreadable data files, and with --wav when no string sounds, no SoundFont is
+installed or the file cannot be written (no file is left behind then).
 )";
 }
 

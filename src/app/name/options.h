@@ -28,6 +28,11 @@ struct NamerOptions {
     std::optional<std::string> bass;
     std::optional<int> span;   // frets the hand spans; the finder's default when not given
     std::optional<int> limit;  // every grip when not given
+    // --wav: the fingering rendered through the built-in synthesizer.
+    std::optional<std::filesystem::path> wav;
+    std::optional<int> patch;     // else the workspace's
+    std::optional<int> arpeggio;  // milliseconds; else the workspace's
+    std::optional<int> holdMs;    // from the press to the release; else 2 s
 };
 
 struct ParsedArguments {

@@ -7,6 +7,8 @@
 
 #include "app/name/json_output.h"
 #include "app/name/text_output.h"
+#include "app/name/wav_render.h"
+#include "audio/sound_font.h"
 
 namespace tavlo::name {
 
@@ -17,17 +19,40 @@ std::filesystem::path ProgramFolder(const char* argv0) {
     return exe.parent_path();
 }
 
+namespace {
+
+void PrintNaming(const Naming& naming, const NamerOptions& options, std::ostream& out) {
+    if (options.json) {
+        out << ResultJson(naming.result) << '\n';
+    } else {
+        out << ResultText(naming.result);
+    }
+}
+
+}  // namespace
+
 int RunSingle(Namer& namer, const NamerOptions& options, std::ostream& out, std::ostream& err) {
     Naming naming = namer.Name(options.frets);
     if (!naming.error.empty()) {
         err << "tavlo-name: " << naming.error << '\n';
         return kExitBadInput;
     }
-    if (options.json) {
-        out << ResultJson(naming.result) << '\n';
-    } else {
-        out << ResultText(naming.result);
+    PrintNaming(naming, options, out);
+    return kExitOk;
+}
+
+int RunWav(Namer& namer, const NamerOptions& options, const std::filesystem::path& programFolder,
+           std::ostream& out, std::ostream& err) {
+    Naming naming = namer.Name(options.frets);
+    std::string problem = naming.error;
+    if (problem.empty()) {
+        problem = RenderWav(namer.State(), options, audio::SoundFontCandidates(programFolder));
     }
+    if (!problem.empty()) {
+        err << "tavlo-name: " << problem << '\n';
+        return kExitBadInput;
+    }
+    PrintNaming(naming, options, out);
     return kExitOk;
 }
 

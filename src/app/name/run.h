@@ -17,6 +17,11 @@ std::filesystem::path ProgramFolder(const char* argv0);
 
 int RunSingle(Namer& namer, const NamerOptions& options, std::ostream& out, std::ostream& err);
 
+// Names the fingering, renders it into the --wav file, then prints the
+// naming as RunSingle does; on any failure nothing reaches `out`.
+int RunWav(Namer& namer, const NamerOptions& options, const std::filesystem::path& programFolder,
+           std::ostream& out, std::ostream& err);
+
 // Every line gets exactly one line of JSON, an error object for a line that
 // cannot be named; the run goes on and ends with kExitBadInput then.
 int RunBatch(Namer& namer, std::istream& in, std::ostream& out);

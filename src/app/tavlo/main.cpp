@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLocale>
 
+#include "audio/first_open_midi_out.h"
 #include "core/tavlo.h"
 #include "ui/artwork.h"
 #include "ui/tavlo_frame.h"
@@ -35,9 +36,12 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     tavlo::Tavlo tavlo;
-    tavlo::TavloFrame frame(tavlo);
     tavlo::StartupInfo info{QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
                             ExecutableDate()};
+    // The built-in synthesizer sounds on any computer; a MIDI port serves where it cannot start.
+    auto midiOut = tavlo::audio::MakeDefaultMidiOut(info.programFolder);
+    tavlo.midiOut = midiOut.get();
+    tavlo::TavloFrame frame(tavlo);
     if (!frame.Start(info)) return frame.ExitStatus().value_or(tavlo::kExitDataFileFailed);
     int status = QApplication::exec();
     return frame.ExitStatus().value_or(status);

@@ -47,6 +47,7 @@ TEST_F(ToolbarTest, UpdateInstrumentOrderAndThePatchWhenMidiIsOn) {
 }
 
 TEST_F(ToolbarTest, PatchIndexOutsideTheTableIsClamped) {
+    tavlo.midi.MidiEnabled = true;
     const std::pair<int, const char*> cases[] = {{0, "MIDI: Patch 0"},
                                                  {127, "MIDI: Patch 127"},
                                                  {128, "MIDI: Patch 127"},
@@ -56,6 +57,12 @@ TEST_F(ToolbarTest, PatchIndexOutsideTheTableIsClamped) {
         ShowInstrumentMIDIPatch(tavlo);
         EXPECT_EQ(tavlo.toolbar.instrumentSoundText, text) << patch;
     }
+}
+
+TEST_F(ToolbarTest, WithoutMidiThePatchLabelSaysSo) {
+    tavlo.midi.PatchIndex = 25;
+    ShowInstrumentMIDIPatch(tavlo);
+    EXPECT_EQ(tavlo.toolbar.instrumentSoundText, "<< MIDI not enabled >>");
 }
 
 TEST_F(ToolbarTest, InstrumentWithoutTuningsLeavesTheTuningListEmpty) {

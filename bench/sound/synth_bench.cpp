@@ -1,0 +1,77 @@
+// The built-in synthesizer: the memory it holds once loaded with the
+// SoundFont and a patch, and how fast it renders a strummed chord.
+// The idle program's own resident size is measured on the running program
+// (see the README); this shows the synthesizer's share of it.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "audio/offline_synth.h"
+#include "audio/sound_font.h"
+#include "sound/midi_message.h"
+
+namespace {
+
+using tavlo::PackShortMessage;
+
+// Resident memory of this process in MB, from /proc (0 where there is none).
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+        std::getline(status, key);
+    }
+    return 0;
+}
+
+std::filesystem::path SoundFont() {
+    return tavlo::audio::FindSoundFont(tavlo::audio::SoundFontCandidates({})).value_or("");
+}
+
+void PlayChord(tavlo::audio::OfflineSynth& synth) {
+    synth.Send(PackShortMessage(0xC1, 25, 0));
+    for (int key : {40, 45, 50, 55, 59, 64}) synth.Send(PackShortMessage(0x91, key, 127));
+}
+
+void BM_SynthesizerLoaded(benchmark::State& state) {
+    const double before = ResidentMb();
+    double loaded = before;
+    for (auto _ : state) {
+        tavlo::audio::OfflineSynth synth(SoundFont());
+        if (!synth.Open()) {
+            state.SkipWithError("no SoundFont");
+            return;
+        }
+        PlayChord(synth);
+        synth.WaitMs(100);
+        loaded = ResidentMb();
+        benchmark::DoNotOptimize(synth.Samples().data());
+    }
+    state.counters["resident_mb"] = loaded;
+    state.counters["synth_mb"] = loaded - before;
+}
+BENCHMARK(BM_SynthesizerLoaded)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One second of a six-string chord; the real-time factor says how many
+// seconds of sound one second of work renders.
+void BM_RenderOneSecondOfChord(benchmark::State& state) {
+    tavlo::audio::OfflineSynth synth(SoundFont());
+    if (!synth.Open()) {
+        state.SkipWithError("no SoundFont");
+        return;
+    }
+    PlayChord(synth);
+    for (auto _ : state) synth.WaitMs(1000);
+    state.counters["realtime_factor"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RenderOneSecondOfChord)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+}  // namespace

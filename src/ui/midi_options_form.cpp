@@ -1,0 +1,168 @@
+#include "ui/midi_options_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "core/tavlo.h"
+#include "sound/midi_options.h"
+#include "ui/artwork.h"
+#include "ui/screen_fit.h"
+#include "ui/twips.h"
+
+namespace tavlo {
+
+namespace {
+
+Qt::CheckState QtState(CheckState state) {
+    switch (state) {
+        case CheckState::Clear:
+            return Qt::Unchecked;
+        case CheckState::Ticked:
+            return Qt::Checked;
+        case CheckState::Grey:
+            break;
+    }
+    return Qt::PartiallyChecked;
+}
+
+CheckState CoreState(const QCheckBox& box) {
+    switch (box.checkState()) {
+        case Qt::Unchecked:
+            return CheckState::Clear;
+        case Qt::Checked:
+            return CheckState::Ticked;
+        case Qt::PartiallyChecked:
+            break;
+    }
+    return CheckState::Grey;
+}
+
+// A grey box becomes a plain one once the user clicks it: grey only says
+// that the setting cannot be read while MIDI is off.
+void ShowCheck(QCheckBox& box, CheckState state) {
+    box.setTristate(state == CheckState::Grey);
+    box.setCheckState(QtState(state));
+}
+
+QGroupBox* AddFrame(QWidget* parent, const char* title, const QRect& place) {
+    auto* frame = new QGroupBox(title, parent);
+    frame->setGeometry(place);
+    return frame;
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& place,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setAlignment(alignment);
+    return label;
+}
+
+}  // namespace
+
+MIDIOptionsForm::MIDIOptionsForm(Tavlo& tavlo, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::CustomizeWindowHint),
+      tavlo_(tavlo) {
+    setObjectName("MIDIOptionsForm");
+    setWindowTitle("MIDI Options");
+    setWindowIcon(TavloIcon());
+    setModal(true);
+    setFixedSize(TwipsSize(4920, 3960));
+    BuildSwitches();
+    BuildSoundSetting();
+    BuildButtons();
+    ShowSettings();
+    move(CentredThirdDown(size(), parent));
+}
+
+void MIDIOptionsForm::BuildSwitches() {
+    QGroupBox* frame = AddFrame(this, "Enable/disable sound:", TwipsRect(120, 60, 4680, 1020));
+    midiSoundString_ = new QCheckBox("Sound strings if fingered", frame);
+    midiSoundString_->setObjectName("MidiSoundString");
+    midiSoundString_->setGeometry(TwipsRect(180, 330, 4380, 285));
+    midiSoundChord_ = new QCheckBox("Sound chord if diagram clicked", frame);
+    midiSoundChord_->setObjectName("MidiSoundChord");
+    midiSoundChord_->setGeometry(TwipsRect(180, 660, 4380, 285));
+    for (QCheckBox* box : {midiSoundString_, midiSoundChord_}) {
+        connect(box, &QCheckBox::clicked, box, [box] { box->setTristate(false); });
+    }
+}
+
+void MIDIOptionsForm::BuildSoundSetting() {
+    QGroupBox* frame = AddFrame(this, "Sound setting:", TwipsRect(120, 1200, 4680, 2040));
+    comboPatch_ = new QComboBox(frame);
+    comboPatch_->setObjectName("ComboPatch");
+    comboPatch_->setEditable(true);
+    comboPatch_->setInsertPolicy(QComboBox::NoInsert);
+    comboPatch_->setMaxVisibleItems(20);
+    comboPatch_->setGeometry(TwipsRect(180, 330, 4320, 330));
+
+    AddLabel(frame, "Arpeggio:", TwipsRect(180, 840, 1500, 255));
+    arpeggioValue_ =
+        AddLabel(frame, "", TwipsRect(2880, 840, 1620, 255), Qt::AlignRight | Qt::AlignVCenter);
+    arpeggioValue_->setObjectName("ArpeggioValueLabel");
+    slider1_ = new QSlider(Qt::Horizontal, frame);
+    slider1_->setObjectName("Slider1");
+    slider1_->setRange(kArpeggioMinMs, kArpeggioMaxMs);
+    slider1_->setSingleStep(kArpeggioSmallStep);
+    slider1_->setPageStep(kArpeggioLargeStep);
+    slider1_->setTickPosition(QSlider::TicksBelow);
+    slider1_->setTickInterval(kArpeggioLargeStep);
+    slider1_->setGeometry(TwipsRect(180, 1140, 4320, 390));
+    connect(slider1_, &QSlider::valueChanged, this, &MIDIOptionsForm::ShowArpeggio);
+    AddLabel(frame, "Min.", TwipsRect(180, 1560, 900, 255));
+    AddLabel(frame, "Max.", TwipsRect(3600, 1560, 900, 255), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void MIDIOptionsForm::BuildButtons() {
+    command3_ = new QPushButton("OK", this);
+    command3_->setObjectName("Command3");
+    command3_->setGeometry(TwipsRect(120, 3420, 1455, 390));
+    command3_->setDefault(true);
+    command2_ = new QPushButton("Cancel", this);
+    command2_->setObjectName("Command2");
+    command2_->setGeometry(TwipsRect(1732, 3420, 1455, 390));
+    command1_ = new QPushButton("Apply", this);
+    command1_->setObjectName("Command1");
+    command1_->setGeometry(TwipsRect(3345, 3420, 1455, 390));
+    connect(command1_, &QPushButton::clicked, this, &MIDIOptionsForm::Apply);
+    connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(command3_, &QPushButton::clicked, this, [this] {
+        Apply();
+        accept();
+    });
+}
+
+void MIDIOptionsForm::ShowSettings() {
+    const MidiOptionsControls controls = ReadMidiOptions(tavlo_);
+    ShowCheck(*midiSoundString_, controls.soundString);
+    ShowCheck(*midiSoundChord_, controls.soundChord);
+    slider1_->setValue(controls.arpeggio);
+    ShowArpeggio(controls.arpeggio);
+    QSignalBlocker block(comboPatch_);
+    comboPatch_->clear();
+    for (const std::string& name : controls.patches)
+        comboPatch_->addItem(QString::fromStdString(name));
+    comboPatch_->setCurrentIndex(controls.patch);
+}
+
+void MIDIOptionsForm::ShowArpeggio(int ms) {
+    arpeggioValue_->setText(ms == 0 ? QString("no wait") : QString("%1 ms").arg(ms));
+}
+
+void MIDIOptionsForm::Apply() {
+    ApplyMidiOptions(tavlo_, {CoreState(*midiSoundString_), CoreState(*midiSoundChord_),
+                              slider1_->value(), comboPatch_->currentText().toStdString()});
+    // A typed name that is no patch goes back to the patch in use.
+    QSignalBlocker block(comboPatch_);
+    comboPatch_->setCurrentIndex(tavlo_.midi.PatchIndex);
+    comboPatch_->setEditText(comboPatch_->itemText(tavlo_.midi.PatchIndex));
+}
+
+}  // namespace tavlo
