@@ -14,7 +14,7 @@ namespace {
 constexpr int kMaxCandidates = 100000;
 
 bool IsNoChord(std::string_view name) {
-    return name == "...";
+    return name.empty() || name == "...";
 }
 
 std::string BaseName(std::string_view chordName) {
@@ -39,7 +39,12 @@ std::string ProposeChordFileName(std::string_view chordName,
 }
 
 std::string DetermineChordFileName(const Tavlo& tavlo, const std::string& folder) {
-    return ProposeChordFileName(tavlo.scan.SelectedChord.Name, [&folder](const std::string& name) {
+    // Before the first scan the selected chord holds no name at all.
+    const ScanState& scan = tavlo.scan;
+    const bool found =
+        scan.SelectedScanResult >= 0 && scan.SelectedScanResult < scan.ScanResultCount;
+    const std::string chordName = found ? scan.SelectedChord.Name : "...";
+    return ProposeChordFileName(chordName, [&folder](const std::string& name) {
         std::error_code ec;
         return std::filesystem::exists(std::filesystem::symlink_status(
             std::filesystem::path(ChordFilePath(folder, name)), ec));

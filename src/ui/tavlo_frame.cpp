@@ -5,6 +5,8 @@
 
 #include "core/log.h"
 #include "core/tavlo.h"
+#include "files/chord_archiver.h"
+#include "ui/chord_archiver_form.h"
 #include "ui/help_window.h"
 #include "ui/logon_form.h"
 #include "ui/twips.h"
@@ -156,6 +158,17 @@ void TavloFrame::MainWindowMinimised(bool minimised) {
             widget->showNormal();
         }
     }
+}
+
+void TavloFrame::ShowChordArchiver(bool saveMode) {
+    tavlo_.chordFile.ArchiverSaveMode = saveMode;
+    bool opened = false;
+    {
+        ChordArchiverForm archiver(tavlo_, toolbar_.get());
+        opened = archiver.exec() == QDialog::Accepted && !saveMode;
+    }
+    // The views follow the opened chord once the archiver has closed.
+    if (opened) OnChordFileOpened(tavlo_);
 }
 
 // Ends at once: no further question, no unload, no save.

@@ -60,6 +60,7 @@ class TavloFrame : public Shell, public ToolbarHost {
     void ShowAbout() override;
     void ShowHelp() override;
     void MainWindowMinimised(bool minimised) override;
+    void ShowChordArchiver(bool saveMode) override;
 
   private:
     // The view window's widget, once the window exists.

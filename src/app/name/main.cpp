@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         std::cerr << "tavlo-name: " << problem << '\n';
         return kExitBadInput;
     }
+    if (options.cff) return RunChordFiles(namer, options, std::cout);
     return options.batch ? RunBatch(namer, std::cin, std::cout)
                          : RunSingle(namer, options, std::cout, std::cerr);
 }

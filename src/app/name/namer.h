@@ -10,6 +10,7 @@
 #include "app/name/console_prompts.h"
 #include "app/name/naming_result.h"
 #include "app/name/options.h"
+#include "files/chord_file_record.h"
 
 namespace tavlo {
 struct Tavlo;
@@ -20,6 +21,12 @@ namespace tavlo::name {
 struct Naming {
     NamingResult result;
     std::string error;  // not empty: the fingering was refused, result is empty
+};
+
+struct ChordFileNaming {
+    ChordFileRecord record;
+    NamingResult result;
+    std::string error;  // not empty: the file was not named, result is empty
 };
 
 class Namer {
@@ -35,6 +42,10 @@ class Namer {
 
     // Scans one fingering on its own, as if every string had been muted first.
     Naming Name(std::string_view fretText);
+
+    // Opens a chord file as the Chord Archiver would and names its chord;
+    // the libraries and the fingering are as before afterwards.
+    ChordFileNaming NameChordFile(const std::string& path);
 
   private:
     std::string ReadDataFiles();

@@ -42,7 +42,10 @@ std::string SetValue(NamerOptions& options, std::string_view name, const std::st
     if (name == "--instrument") options.instrument = value;
     if (name == "--tuning") options.tuning = value;
     if (name == "--notes") options.notes = value;
-    if (name == "--capo") return ReadCapo(value, options.capo);
+    if (name == "--capo") {
+        options.capoGiven = true;
+        return ReadCapo(value, options.capo);
+    }
     if (name == "--mode") return ReadMode(value, options.matchMode);
     return {};
 }
@@ -53,6 +56,7 @@ bool SetSwitch(NamerOptions& options, std::string_view name) {
     if (name == "--sharps") return options.sharps = true;
     if (name == "--json") return options.json = true;
     if (name == "--batch") return options.batch = true;
+    if (name == "--cff") return options.cff = true;
     if (name == "--help" || name == "-h") return options.help = true;
     if (name == "--version") return options.version = true;
     return false;
@@ -61,10 +65,23 @@ bool SetSwitch(NamerOptions& options, std::string_view name) {
 void AddFrets(NamerOptions& options, const std::string& arg) {
     if (!options.frets.empty()) options.frets += ' ';
     options.frets += arg;
+    options.files.push_back(arg);
+}
+
+// Each chord file brings its own instrument, tuning and capo.
+std::string CheckChordFileCombination(const NamerOptions& options) {
+    if (options.batch) return "--cff and --batch cannot be used together";
+    if (options.instrument || options.tuning || options.notes || options.capoGiven) {
+        return "--cff takes the instrument, tuning and capo from each chord file; "
+               "--instrument, --tuning, --notes and --capo cannot be used with it";
+    }
+    if (options.files.empty()) return "no chord files given";
+    return {};
 }
 
 std::string CheckCombination(const NamerOptions& options) {
     if (options.help || options.version) return {};
+    if (options.cff) return CheckChordFileCombination(options);
     if (options.tuning && options.notes) return "--tuning and --notes cannot be used together";
     if (options.batch && !options.frets.empty()) {
         return "--batch reads the frets from standard input; give none on the command line";
@@ -111,6 +128,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
 const char* UsageText() {
     return R"(Usage: tavlo-name [OPTIONS] FRETS
        tavlo-name [OPTIONS] --batch < FILE
+       tavlo-name [OPTIONS] --cff FILE...
 
 Names the chord that a fingering sounds.
 
@@ -132,6 +150,11 @@ Options:
   --json             print one JSON object
   --batch            read one FRETS per line from standard input and print
                      one JSON object per line
+  --cff FILE...      name the chord stored in each chord file (.cff) as
+                     opening it in Tavlo would: its own instrument, tuning,
+                     capo and frets; a chord type the file brings takes part.
+                     Nothing is saved. One line per file; exit status 2 when
+                     any file could not be named
   --data DIR         read Chords.dat, Instrums.dat and Tavlo.ini from DIR
                      instead of the program's folder
   --help             show this help

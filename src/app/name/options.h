@@ -22,6 +22,11 @@ struct NamerOptions {
     bool help = false;
     bool version = false;
     std::string frets;  // the positional arguments, joined by blanks
+
+    // --cff: the positional arguments are chord files, named one by one.
+    bool cff = false;
+    bool capoGiven = false;
+    std::vector<std::string> files;  // the positional arguments as given
 };
 
 struct ParsedArguments {

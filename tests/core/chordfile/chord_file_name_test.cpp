@@ -25,6 +25,7 @@ TEST(ChordFileName, Proposals) {
     const NameCase cases[] = {
         {"a named chord", "Am7", {}, "Am7.cff"},
         {"no chord recognised", "...", {}, "noname.cff"},
+        {"no name at all", "", {}, "noname.cff"},
         {"the first proposal taken", "...", {"noname.cff"}, "noname(1).cff"},
         {"the tenth candidate", "...", nineTaken, "noname(10).cff"},
         {"a slash chord", "C/G", {}, "C_G.cff"},

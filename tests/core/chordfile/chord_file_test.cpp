@@ -29,7 +29,7 @@ TEST_F(ChordFileIo, GoldenFilesRoundTripByteForByte) {
     const GoldenCase cases[] = {
         {"chord_c_major.cff", "C", "Open C \xE2\x80\x93 caf\xC3\xA9 version", 6},
         {"chord_unnamed.cff", "...", "", 4},
-        {"chord_g7_high.cff", "G7", "Barre at the 10th fret", 6},
+        {"chord_g7_fourths.cff", "G7", "G7 in fourths, up the neck", 6},
     };
     for (const GoldenCase& golden : cases) {
         SCOPED_TRACE(golden.file);
