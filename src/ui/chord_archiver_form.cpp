@@ -150,6 +150,11 @@ void ChordArchiverForm::ConnectHandlers() {
             [this](const QModelIndex& current) {
                 if (current.isValid()) SetFolder(folders_->filePath(current));
             });
+    // The folders load in the background: the folder on show is brought into
+    // view again as they arrive.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
+        directory_->scrollTo(directory_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
     connect(fileCombo_, &QComboBox::activated, this, &ChordArchiverForm::ChooseFileType);
     connect(driveCombo_, &QComboBox::activated, this, &ChordArchiverForm::ChooseDrive);
     connect(okCommand_, &QPushButton::clicked, this, &ChordArchiverForm::OnOk);
@@ -226,8 +231,9 @@ void ChordArchiverForm::SetFolder(const QString& path) {
         QSignalBlocker blocker(directory_->selectionModel());
         directory_->setCurrentIndex(here);
     }
-    directory_->expand(here);
-    directory_->scrollTo(here);
+    for (QModelIndex above = here; above.isValid(); above = above.parent())
+        directory_->expand(above);
+    directory_->scrollTo(here, QAbstractItemView::PositionAtCenter);
     files_->setRootPath(folder_);
     fileList_->setRootIndex(files_->index(folder_));
     PreviewStoredDiagram(QString());
