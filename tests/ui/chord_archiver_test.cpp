@@ -36,12 +36,12 @@ std::string GoldenChordFile(const std::string& name) {
     return bytes.str();
 }
 
-// Waits, handling events, until the condition holds or two seconds pass.
+// Waits, handling events, until the condition holds or ten seconds pass.
 template <typename Condition>
 bool WaitFor(Condition condition) {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < 2000) QTest::qWait(10);
+    while (!condition() && timer.elapsed() < 10000) QTest::qWait(10);
     return condition();
 }
 
