@@ -10,6 +10,7 @@
 #include "analysis/fingering.h"
 #include "core/choice_list.h"
 #include "core/interfaces.h"
+#include "files/chord_file_record.h"
 #include "library/chord_record.h"
 #include "library/instrument.h"
 
@@ -120,6 +121,13 @@ struct ToolbarState {
     std::string instrumentSoundText = "<< MIDI not enabled >>";
 };
 
+// Chord files: the record of the last file read or written, and the archiver.
+struct ChordFileState {
+    ChordFileRecord record;
+    bool ArchiverSaveMode = false;
+    bool ImportAddedItem = false;
+};
+
 struct Tavlo {
     AppState app;
     LogState log;
@@ -136,6 +144,7 @@ struct Tavlo {
     ToolbarState toolbar;
     int SelectedKeyboardKey = -1;
     int OctaveShift = 0;  // octaves added to every note on the staff, -1..1; not saved
+    ChordFileState chordFile;
 
     Tavlo() = default;
     Tavlo(const Tavlo&) = delete;

@@ -188,12 +188,13 @@ TextReadResult ReadTextFile(const fs::path& path) {
     return result;
 }
 
-std::optional<std::string> SaveTextFile(const fs::path& linkOrPath, std::string_view text) {
+std::optional<std::string> SaveTextFile(const fs::path& linkOrPath, std::string_view text,
+                                        SaveLinks links) {
     std::error_code ec;
     // A data file that the user linked elsewhere stays linked: the save
     // replaces the file the link points to, not the link.
     fs::path path = linkOrPath;
-    if (fs::is_symlink(linkOrPath, ec)) {
+    if (links == SaveLinks::Follow && fs::is_symlink(linkOrPath, ec)) {
         fs::path resolved = fs::weakly_canonical(linkOrPath, ec);
         if (!ec) path = resolved;
     }

@@ -26,10 +26,15 @@ std::string Utf8ToCp1252(std::string_view text);
 // Reads a whole file; files over kMaxTextFileBytes are refused.
 TextReadResult ReadTextFile(const std::filesystem::path& path);
 
+// What a save does with a path that is a symbolic link: write the file the
+// link points to, or replace the link itself with the new file.
+enum class SaveLinks { Follow, Replace };
+
 // Writes the whole file through a temporary file in the same folder that is
 // renamed over the old one, so a failed save leaves the old file whole.
 // Returns the error description, or nothing on success.
-std::optional<std::string> SaveTextFile(const std::filesystem::path& path, std::string_view text);
+std::optional<std::string> SaveTextFile(const std::filesystem::path& path, std::string_view text,
+                                        SaveLinks links = SaveLinks::Follow);
 
 // Appends text to a file, creating it when missing. Returns false on failure.
 bool AppendTextFile(const std::filesystem::path& path, std::string_view text);

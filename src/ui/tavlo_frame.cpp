@@ -7,6 +7,8 @@
 #include "core/log.h"
 #include "core/tavlo.h"
 #include "ui/chord_view_windows.h"
+#include "files/chord_archiver.h"
+#include "ui/chord_archiver_form.h"
 #include "ui/help_window.h"
 #include "ui/keyboard_form.h"
 #include "ui/logon_form.h"
@@ -176,6 +178,17 @@ void TavloFrame::ShowMidiOptions() {
     if (!tavlo_.midi.MidiEnabled) return;
     MIDIOptionsForm options(tavlo_, toolbar_.get());
     options.exec();
+}
+
+void TavloFrame::ShowChordArchiver(bool saveMode) {
+    tavlo_.chordFile.ArchiverSaveMode = saveMode;
+    bool opened = false;
+    {
+        ChordArchiverForm archiver(tavlo_, toolbar_.get());
+        opened = archiver.exec() == QDialog::Accepted && !saveMode;
+    }
+    // The views follow the opened chord once the archiver has closed.
+    if (opened) OnChordFileOpened(tavlo_);
 }
 
 // Ends at once: no further question, no unload, no save.

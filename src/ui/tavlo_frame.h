@@ -64,6 +64,7 @@ class TavloFrame : public Shell, public ToolbarHost {
     void ShowAbout() override;
     void ShowHelp() override;
     void MainWindowMinimised(bool minimised) override;
+    void ShowChordArchiver(bool saveMode) override;
 
     // Keyboard and notation windows, the Window menu and General Options
     KeyboardForm* Keyboard() const { return keyboard_.get(); }

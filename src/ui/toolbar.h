@@ -24,6 +24,9 @@ class ToolbarHost {
     virtual void ShowHelp() = 0;
     // The main window was minimised (true) or returned to its normal state.
     virtual void MainWindowMinimised(bool minimised) = 0;
+
+    // "&Save Chord" (true) and "&Open Chord" (false): the Chord Archiver.
+    virtual void ShowChordArchiver(bool /*saveMode*/) {}
 };
 
 // Every menu entry, so the windows that come later can connect and enable theirs.

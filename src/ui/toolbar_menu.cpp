@@ -20,8 +20,8 @@ QAction* AddEntry(QMenu* menu, const char* caption, const char* name, bool enabl
 
 void Toolbar::BuildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
-    menu_.openChord = AddEntry(file, "&Open Chord", "OpenChordMenu", false);
-    menu_.saveChord = AddEntry(file, "&Save Chord", "SaveChordMenu", false);
+    menu_.openChord = AddEntry(file, "&Open Chord", "OpenChordMenu", true);
+    menu_.saveChord = AddEntry(file, "&Save Chord", "SaveChordMenu", true);
     file->addSeparator();
     menu_.copyDiagram = AddEntry(file, "Copy Diagram to &Clipboard", "CopyDiagramMenu", false);
     file->addSeparator();
@@ -56,6 +56,8 @@ void Toolbar::BuildMenus() {
     connect(menu_.saveSettings, &QAction::triggered, this, [this] { host_.SaveSettingsNow(); });
     connect(menu_.help, &QAction::triggered, this, [this] { host_.ShowHelp(); });
     connect(menu_.about, &QAction::triggered, this, [this] { host_.ShowAbout(); });
+    connect(menu_.openChord, &QAction::triggered, this, [this] { host_.ShowChordArchiver(false); });
+    connect(menu_.saveChord, &QAction::triggered, this, [this] { host_.ShowChordArchiver(true); });
 }
 
 }  // namespace tavlo

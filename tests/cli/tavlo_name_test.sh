@@ -192,6 +192,54 @@ run --patch 3 x32010
 expect_refused "--patch without --wav"
 [ -z "$(find "$work" -name '*.part*')" ] || fail "wav: a temporary file was left behind"
 
+# --- --cff: chords stored in chord files ----------------------------------
+golden=$(cd "$(dirname "$0")/../data" && pwd)
+cff="$work/cff"
+mkdir -p "$cff"
+# C major seventh sharp ninth, a chord type the delivered library lacks.
+printf '[Chord File Format (cff) v2.0]\r\n\r\n[Chord]\r\nCmaj7#9\r\nmaj7#9\tmajor seventh sharp ninth\r\n1\t3\t5\t7\t#9\t\r\n-1\t 3\t 2\t 4\t 4\t 3\r\n\r\n[Instrument]\r\nGuitar\t 0\t 6\t 17\r\n\r\n[Tuning]\r\nStandard\t 4\t 9\t 2\t 7\t 11\t 4\r\n' \
+    >"$cff/new_type.cff"
+sed 's/\t 6\t 17/\t 8\t 17/' "$golden/chord_c_major.cff" >"$cff/eight_strings.cff"
+printf 'just some text\r\n' >"$cff/notes.cff"
+library_before=$(cksum <"$(dirname "$namer")/Chords.dat")
+
+run --cff "$golden/chord_c_major.cff"
+expect_status 0 "cff C major"
+expect_line 1 "$golden/chord_c_major.cff: C = C major = C E G" "cff C major"
+
+run --cff --json "$golden/chord_c_major.cff" "$cff/notes.cff" "$cff/eight_strings.cff" \
+    "$cff/missing.cff" "$golden/chord_g7_fourths.cff"
+expect_status 2 "cff with bad files"
+expect_json_lines "cff with bad files"
+[ "$(wc -l <<<"$out")" -eq 5 ] || fail "cff: one line per file: $out"
+[[ $(sed -n 1p <<<"$out") == '{"file":"'"$golden"'/chord_c_major.cff","record":{"Description":"Open C – café version","ChordName":"C",'* ]] ||
+    fail "cff: first record: $(sed -n 1p <<<"$out")"
+[[ $(sed -n 1p <<<"$out") == *'"Intervals":["1","3","5","","",""],"InstrumentName":"Guitar","Capo":0,"StringCount":6,"FretCount":17,"TuningName":"Standard","TuningNotes":[4,9,2,7,11,4],"Frets":[-1,3,2,0,1,0]},"results":[{"name":"C"'* ]] ||
+    fail "cff: record fields: $(sed -n 1p <<<"$out")"
+[[ $(sed -n 2p <<<"$out") == '{"file":"'"$cff"'/notes.cff","error":"not a chord file'* ]] ||
+    fail "cff: not a chord file: $(sed -n 2p <<<"$out")"
+[[ $(sed -n 3p <<<"$out") == *'"error":"This chord cannot be opened: its instrument has 8 strings'* ]] ||
+    fail "cff: refused import: $(sed -n 3p <<<"$out")"
+[[ $(sed -n 4p <<<"$out") == *'"error":"'"$cff"'/missing.cff: No such file or directory"}' ]] ||
+    fail "cff: missing file: $(sed -n 4p <<<"$out")"
+[[ $(sed -n 5p <<<"$out") == *'"TuningName":"All fourths"'*'"results":[{"name":"G7"'* ]] ||
+    fail "cff: a tuning the library lacks: $(sed -n 5p <<<"$out")"
+
+run --cff --json "$cff/new_type.cff" "$cff/new_type.cff"
+expect_status 0 "cff chord type from the file"
+[[ $(sed -n 1p <<<"$out") == *'"results":[{"name":"Cmaj7#9"'* ]] || fail "cff: chord type from the file: $out"
+[ "$(sed -n 1p <<<"$out")" = "$(sed -n 2p <<<"$out")" ] || fail "cff: the second file sees the library as it was"
+[ "$(cksum <"$(dirname "$namer")/Chords.dat")" = "$library_before" ] || fail "cff: the library was saved"
+
+run --cff --mode loose --hide-bass --sharps --json "$golden/chord_c_major.cff"
+expect_status 0 "cff with recognition options"
+run --cff
+expect_refused "cff without files"
+run --cff --batch x.cff
+expect_refused "cff with batch"
+run --cff --capo 2 "$golden/chord_c_major.cff"
+expect_refused "cff with a capo"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
     exit 1

@@ -17,6 +17,7 @@ class ConsolePrompts : public Prompts {
     bool ShowMessageDialog(const MessageDialogContent& content) override;
 
     const std::string& errorText() const { return errorText_; }
+    void ClearErrorText() { errorText_.clear(); }
 
   private:
     std::string errorText_;

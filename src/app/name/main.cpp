@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         std::cerr << "tavlo-name: " << problem << '\n';
         return kExitBadInput;
     }
+    if (options.cff) return RunChordFiles(namer, options, std::cout);
     if (options.voicings) return RunVoicings(namer.State(), options, std::cout, std::cerr);
     if (options.batch) return RunBatch(namer, std::cin, std::cout);
     if (options.wav) return RunWav(namer, options, programFolder, std::cout, std::cerr);

@@ -10,6 +10,7 @@
 #include "app/name/console_prompts.h"
 #include "app/name/naming_result.h"
 #include "app/name/options.h"
+#include "files/chord_file_record.h"
 
 namespace tavlo {
 struct Tavlo;
@@ -20,6 +21,12 @@ namespace tavlo::name {
 struct Naming {
     NamingResult result;
     std::string error;  // not empty: the fingering was refused, result is empty
+};
+
+struct ChordFileNaming {
+    ChordFileRecord record;
+    NamingResult result;
+    std::string error;  // not empty: the file was not named, result is empty
 };
 
 class Namer {
@@ -40,6 +47,10 @@ class Namer {
     // fingering and the workspace's sound settings.
     const Tavlo& State() const { return *tavlo_; }
     Tavlo& State() { return *tavlo_; }
+
+    // Opens a chord file as the Chord Archiver would and names its chord;
+    // the libraries and the fingering are as before afterwards.
+    ChordFileNaming NameChordFile(const std::string& path);
 
   private:
     std::string ReadDataFiles();

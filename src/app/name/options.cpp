@@ -80,7 +80,10 @@ std::string SetValue(NamerOptions& options, std::string_view name, const std::st
     if (name == "--instrument") options.instrument = value;
     if (name == "--tuning") options.tuning = value;
     if (name == "--notes") options.notes = value;
-    if (name == "--capo") return ReadCapo(value, options.capo);
+    if (name == "--capo") {
+        options.capoGiven = true;
+        return ReadCapo(value, options.capo);
+    }
     if (name == "--mode") return ReadMode(value, options.matchMode);
     if (name == "--voicings") options.voicings = value;
     if (name == "--bass") options.bass = value;
@@ -99,6 +102,7 @@ bool SetSwitch(NamerOptions& options, std::string_view name) {
     if (name == "--sharps") return options.sharps = true;
     if (name == "--json") return options.json = true;
     if (name == "--batch") return options.batch = true;
+    if (name == "--cff") return options.cff = true;
     if (name == "--help" || name == "-h") return options.help = true;
     if (name == "--version") return options.version = true;
     return false;
@@ -107,10 +111,23 @@ bool SetSwitch(NamerOptions& options, std::string_view name) {
 void AddFrets(NamerOptions& options, const std::string& arg) {
     if (!options.frets.empty()) options.frets += ' ';
     options.frets += arg;
+    options.files.push_back(arg);
+}
+
+// Each chord file brings its own instrument, tuning and capo.
+std::string CheckChordFileCombination(const NamerOptions& options) {
+    if (options.batch) return "--cff and --batch cannot be used together";
+    if (options.instrument || options.tuning || options.notes || options.capoGiven) {
+        return "--cff takes the instrument, tuning and capo from each chord file; "
+               "--instrument, --tuning, --notes and --capo cannot be used with it";
+    }
+    if (options.files.empty()) return "no chord files given";
+    return {};
 }
 
 std::string CheckCombination(const NamerOptions& options) {
     if (options.help || options.version) return {};
+    if (options.cff) return CheckChordFileCombination(options);
     if (options.tuning && options.notes) return "--tuning and --notes cannot be used together";
     if (options.voicings && (options.batch || !options.frets.empty())) {
         return "--voicings lists the grips of a chord; give no frets and no --batch";
@@ -171,6 +188,7 @@ const char* UsageText() {
     return R"(Usage: tavlo-name [OPTIONS] FRETS
        tavlo-name [OPTIONS] --batch < FILE
        tavlo-name [OPTIONS] --voicings CHORD
+       tavlo-name [OPTIONS] --cff FILE...
 
 Names the chord that a fingering sounds, or lists the grips of a chord.
 
@@ -198,6 +216,11 @@ Options:
   --bass NOTE        with --voicings: only grips with NOTE as lowest note
   --span N           with --voicings: frets the hand spans, 3 to 6 (4)
   --limit N          with --voicings: list only the first N grips
+  --cff FILE...      name the chord stored in each chord file (.cff) as
+                     opening it in Tavlo would: its own instrument, tuning,
+                     capo and frets; a chord type the file brings takes part.
+                     Nothing is saved. One line per file; exit status 2 when
+                     any file could not be named
   --data DIR         read Chords.dat, Instrums.dat and Tavlo.ini from DIR
                      instead of the program's folder
   --wav FILE         also sound the fingering through the built-in

@@ -33,6 +33,10 @@ struct NamerOptions {
     std::optional<int> patch;     // else the workspace's
     std::optional<int> arpeggio;  // milliseconds; else the workspace's
     std::optional<int> holdMs;    // from the press to the release; else 2 s
+    // --cff: the positional arguments are chord files, named one by one.
+    bool cff = false;
+    bool capoGiven = false;
+    std::vector<std::string> files;  // the positional arguments as given
 };
 
 struct ParsedArguments {

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/name/cff_output.h"
 #include "app/name/json_output.h"
 #include "app/name/text_output.h"
 #include "app/name/wav_render.h"
@@ -69,6 +70,17 @@ int RunBatch(Namer& namer, std::istream& in, std::ostream& out) {
             status = kExitBadInput;
         }
         // A script may feed one line and wait for its answer.
+        out.flush();
+    }
+    return status;
+}
+
+int RunChordFiles(Namer& namer, const NamerOptions& options, std::ostream& out) {
+    int status = kExitOk;
+    for (const std::string& file : options.files) {
+        ChordFileNaming naming = namer.NameChordFile(file);
+        if (!naming.error.empty()) status = kExitBadInput;
+        out << (options.json ? ChordFileJson(file, naming) : ChordFileText(file, naming)) << '\n';
         out.flush();
     }
     return status;

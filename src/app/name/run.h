@@ -26,4 +26,8 @@ int RunWav(Namer& namer, const NamerOptions& options, const std::filesystem::pat
 // cannot be named; the run goes on and ends with kExitBadInput then.
 int RunBatch(Namer& namer, std::istream& in, std::ostream& out);
 
+// One line per chord file, in the order given; every file is tried, and the
+// run ends with kExitBadInput when any could not be named.
+int RunChordFiles(Namer& namer, const NamerOptions& options, std::ostream& out);
+
 }  // namespace tavlo::name

@@ -1,0 +1,353 @@
+#include "files/chord_file_import.h"
+
+#include <algorithm>
+
+#include "analysis/fingering_ops.h"
+#include "core/log.h"
+#include "core/pattern.h"
+#include "core/tavlo.h"
+#include "library/chords_file.h"
+#include "theory/intervals.h"
+#include "theory/pitch_names.h"
+
+namespace tavlo {
+
+namespace {
+
+// The libraries' files keep one slot free after the last entry of each list.
+constexpr int kUsableInstruments = kMaxInstruments - 1;
+constexpr int kUsableTunings = kMaxTunings - 1;
+constexpr int kUsableChords = kMaxChords - 1;
+constexpr int kMinStrings = 3;
+constexpr int kMinIntervals = 2;
+constexpr int kMaxNote = 11;
+constexpr const char* kRefused = "This chord cannot be opened: ";
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string Refusal(const std::string& why) {
+    return kRefused + why;
+}
+
+bool BeginsWithBracket(const std::string& text) {
+    return !text.empty() && text.front() == '[';
+}
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) {
+                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+               };
+               return lower(x) == lower(y);
+           });
+}
+
+std::size_t Slot(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+// Values the views and the library files cannot hold.
+std::optional<std::string> CheckValues(const ChordFileRecord& r) {
+    if (r.StringCount < kMinStrings || r.StringCount > kMaxStrings) {
+        return "its instrument has " + std::to_string(r.StringCount) +
+               " strings; Tavlo plays instruments with 3 to 6 strings.";
+    }
+    if (r.FretCount < 1 || r.FretCount > kMaxFrets) {
+        return "its instrument has " + std::to_string(r.FretCount) +
+               " frets; Tavlo shows instruments with 1 to 17 frets.";
+    }
+    if (r.Capo < 0 || r.Capo > kMaxCapo) {
+        return "its capo is at fret " + std::to_string(r.Capo) +
+               "; the capo goes from fret 0 to fret 12.";
+    }
+    for (int s = 0; s < r.StringCount; ++s) {
+        const int fret = r.Frets[Slot(s)];
+        const std::string string = "string " + std::to_string(s + 1);
+        if (fret < -1 || fret > r.FretCount) {
+            return string + " is at fret " + std::to_string(fret) + ", not on the instrument's " +
+                   std::to_string(r.FretCount) + " frets.";
+        }
+        if (fret >= 0 && fret < r.Capo) {
+            return string + " is at fret " + std::to_string(fret) + ", below the capo at fret " +
+                   std::to_string(r.Capo) + ".";
+        }
+        const int note = r.TuningNotes[Slot(s)];
+        if (note < 0 || note > kMaxNote) {
+            return "the tuning note of " + string + " is " + std::to_string(note) +
+                   "; notes go from 0 (C) to 11 (B).";
+        }
+    }
+    if (BeginsWithBracket(r.InstrumentName)) {
+        return "its instrument name " + Quoted(r.InstrumentName) +
+               " begins with \"[\", which Tavlo cannot store.";
+    }
+    if (BeginsWithBracket(r.TuningName)) {
+        return "its tuning name " + Quoted(r.TuningName) +
+               " begins with \"[\", which Tavlo cannot store.";
+    }
+    return std::nullopt;
+}
+
+int FindInstrument(const ChordFileRecord& r, const InstrumentLibrary& library) {
+    for (int i = 0; i < std::clamp(library.InstrumentCount, 0, kMaxInstruments); ++i) {
+        const Instrument& instrument = library.Instruments[Slot(i)];
+        if (instrument.Name == r.InstrumentName && instrument.StringCount == r.StringCount &&
+            instrument.FretCount == r.FretCount) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Tunings are told apart by their notes, not their names.
+int FindTuning(const ChordFileRecord& r, const Instrument& instrument) {
+    for (int t = 0; t < std::clamp(instrument.TuningCount, 0, kMaxTunings); ++t) {
+        const Tuning& tuning = instrument.Tunings[Slot(t)];
+        bool same = true;
+        for (int s = 0; s < r.StringCount; ++s) {
+            same = same && tuning.Notes[Slot(s)] == r.TuningNotes[Slot(s)];
+        }
+        if (same) return t;
+    }
+    return -1;
+}
+
+std::optional<std::string> CheckNewInstrument(const ChordFileRecord& r,
+                                              const InstrumentLibrary& library) {
+    if (library.InstrumentCount >= kUsableInstruments) {
+        return "its instrument " + Quoted(r.InstrumentName) +
+               " would have to be added, but the library already holds " +
+               std::to_string(kUsableInstruments) + " instruments, the most it can keep.";
+    }
+    // The instruments file finds an instrument's tunings by its name, letter
+    // case ignored: a second instrument of that name would lose its tunings
+    // to the first at the next start.
+    for (int i = 0; i < library.InstrumentCount; ++i) {
+        const std::string& name = library.Instruments[Slot(i)].Name;
+        if (EqualIgnoringCase(name, r.InstrumentName)) {
+            return "its instrument " + Quoted(r.InstrumentName) + " (" +
+                   std::to_string(r.StringCount) + " strings, " + std::to_string(r.FretCount) +
+                   " frets) differs from your instrument " + Quoted(name) +
+                   ", and the instruments file cannot keep two instruments of one name, letter "
+                   "case ignored.";
+        }
+    }
+    return std::nullopt;
+}
+
+bool SameIntervals(const ChordRecord& type, const ChordFileRecord& r) {
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kChordSlots); ++k) {
+        if (type.Intervals[k] != r.Intervals[k]) return false;
+    }
+    return true;
+}
+
+bool KnownChordType(const ChordFileRecord& r, const ChordLibrary& chords) {
+    for (int c = 0; c < std::clamp(chords.ChordCount, 0, kMaxChords); ++c) {
+        if (SameIntervals(chords.Chords[Slot(c)], r)) return true;
+    }
+    return false;
+}
+
+bool HasSortPlace(const std::string& interval) {
+    if (interval.empty()) return true;
+    for (const char* pattern : IntervalSortTable()) {
+        if (MatchesPattern(interval, pattern)) return true;
+    }
+    return false;
+}
+
+// Why the chord type of the record would not fit the chord library, which
+// sorts its types by their intervals and stores its names as tokens.
+std::optional<std::string> UnplaceableChordType(const ChordFileRecord& r) {
+    int count = 0;
+    for (int k = 0; k < kChordSlots; ++k) {
+        const std::string& interval = r.Intervals[Slot(k)];
+        if (interval.empty()) continue;
+        count = k + 1;
+        if (LookupIntervalSemitones(interval) < 0 || (k > 0 && !HasSortPlace(interval))) {
+            return Quoted(interval) + " is no interval the chord list can place";
+        }
+    }
+    if (count < kMinIntervals) return "it has fewer than two intervals";
+    if (BeginsWithBracket(r.ChordTypeName) || BeginsWithBracket(r.ChordTypeDescription)) {
+        return "its name or description begins with \"[\"";
+    }
+    return std::nullopt;
+}
+
+void PlanChordType(const ChordFileRecord& r, const ChordLibrary& chords,
+                   ChordFileImportPlan& plan) {
+    if (r.ChordTypeDescription.empty() || KnownChordType(r, chords)) return;
+    if (auto why = UnplaceableChordType(r)) {
+        plan.chordTypeSkipped = *why;
+        return;
+    }
+    if (chords.ChordCount >= kUsableChords) {
+        plan.refusal =
+            Refusal("its chord type " + Quoted(r.ChordTypeName) +
+                    " would have to be added, but the library already holds " +
+                    std::to_string(kUsableChords) + " chord types, the most it can keep.");
+        return;
+    }
+    plan.addChordType = true;
+}
+
+void AddInstrument(InstrumentLibrary& library, const ChordFileRecord& r) {
+    Instrument& added = library.Instruments[Slot(library.InstrumentCount)];
+    added = Instrument{};
+    added.Name = r.InstrumentName;
+    added.StringCount = r.StringCount;
+    added.FretCount = r.FretCount;
+    ++library.InstrumentCount;
+}
+
+// Notes of strings the instrument does not have are stored too; a value
+// the instruments file could not read back becomes C.
+void AddTuning(Instrument& instrument, const ChordFileRecord& r) {
+    Tuning& added = instrument.Tunings[Slot(instrument.TuningCount)];
+    added = Tuning{};
+    added.Name = r.TuningName;
+    for (int s = 0; s < kChordFileSlots; ++s) {
+        const int note = r.TuningNotes[Slot(s)];
+        added.Notes[Slot(s)] = note >= 0 && note <= kMaxNote ? note : 0;
+    }
+    ++instrument.TuningCount;
+}
+
+void AddChordType(ChordLibrary& chords, const ChordFileRecord& r) {
+    const int c = chords.ChordCount;
+    ChordRecord& added = chords.Chords[Slot(c)];
+    added = ChordRecord{};
+    added.Name = r.ChordTypeName;
+    added.Description = r.ChordTypeDescription;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kChordSlots); ++k) {
+        added.Intervals[k] = r.Intervals[k];
+    }
+    DeriveChordType(chords, c);
+    ++chords.ChordCount;
+}
+
+// Sorting moves chord types; the template keeps the chord type it had.
+void SortKeepingTemplate(Tavlo& tavlo) {
+    ChordLibrary& chords = tavlo.chords;
+    int& templateIndex = tavlo.tmpl.Template.ChordIndex;
+    const bool valid = templateIndex >= 0 && templateIndex < chords.ChordCount;
+    const ChordRecord before = valid ? chords.Chords[Slot(templateIndex)] : ChordRecord{};
+    SortChords(chords);
+    if (!valid) return;
+    for (int c = 0; c < chords.ChordCount; ++c) {
+        const ChordRecord& type = chords.Chords[Slot(c)];
+        if (type.Name == before.Name && type.Description == before.Description &&
+            type.Intervals == before.Intervals) {
+            templateIndex = c;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void FillChordFileRecord(Tavlo& tavlo, const std::string& description) {
+    ChordFileRecord& r = tavlo.chordFile.record;
+    r.Header = tavlo.app.ChordFileHeader;
+    const ScanState& scan = tavlo.scan;
+    if (scan.SelectedScanResult < 0 || scan.SelectedScanResult >= scan.ScanResultCount) {
+        r.ChordName = "...";
+        r.ChordTypeName.clear();
+        r.ChordTypeDescription.clear();
+        for (std::size_t k = 0; k < static_cast<std::size_t>(kChordFileSlots); ++k) {
+            r.Intervals[k] = "-1";
+        }
+    } else {
+        const ChordRecord& result = scan.ScanResults[Slot(scan.SelectedScanResult)];
+        const ChordRecord& type = tavlo.chords.Chords[Slot(result.ChordIndex)];
+        r.ChordName = LookupNoteName(result.Root) + type.Name;
+        r.ChordTypeName = type.Name;
+        r.ChordTypeDescription = type.Description;
+        for (std::size_t k = 0; k < static_cast<std::size_t>(kChordFileSlots); ++k) {
+            r.Intervals[k] = type.Intervals[k];
+        }
+    }
+    r.Description = description;
+    const InstrumentLibrary& library = tavlo.instruments;
+    const Instrument& instrument = library.Current();
+    r.InstrumentName = instrument.Name;
+    r.StringCount = instrument.StringCount;
+    r.FretCount = instrument.FretCount;
+    r.Capo = library.CurrentCapo;
+    const Tuning& tuning = library.CurrentTuningRecord();
+    r.TuningName = tuning.Name;
+    for (std::size_t s = 0; s < static_cast<std::size_t>(kChordFileSlots); ++s) {
+        r.TuningNotes[s] = tuning.Notes[s];
+        r.Frets[s] = tavlo.fingering.Fret[s];
+    }
+}
+
+ChordFileImportPlan PlanChordFileImport(const ChordFileRecord& r,
+                                        const InstrumentLibrary& instruments,
+                                        const ChordLibrary& chords) {
+    ChordFileImportPlan plan;
+    if (auto problem = CheckValues(r)) {
+        plan.refusal = Refusal(*problem);
+        return plan;
+    }
+    plan.instrument = FindInstrument(r, instruments);
+    if (plan.instrument < 0) {
+        if (auto problem = CheckNewInstrument(r, instruments)) {
+            plan.refusal = Refusal(*problem);
+            return plan;
+        }
+    } else {
+        const Instrument& instrument = instruments.Instruments[Slot(plan.instrument)];
+        plan.tuning = FindTuning(r, instrument);
+        if (plan.tuning < 0 && instrument.TuningCount >= kUsableTunings) {
+            plan.refusal =
+                Refusal("its tuning " + Quoted(r.TuningName) + " would have to be added, but " +
+                        Quoted(instrument.Name) + " already has " + std::to_string(kUsableTunings) +
+                        " tunings, the most it can keep.");
+            return plan;
+        }
+    }
+    PlanChordType(r, chords, plan);
+    return plan;
+}
+
+std::optional<std::string> ImportChordFileRecord(Tavlo& tavlo) {
+    const ChordFileRecord& r = tavlo.chordFile.record;
+    InstrumentLibrary& library = tavlo.instruments;
+    const ChordFileImportPlan plan = PlanChordFileImport(r, library, tavlo.chords);
+    if (plan.refusal) {
+        WriteLog(tavlo, *plan.refusal);
+        return plan.refusal;
+    }
+    if (plan.instrument < 0) {
+        AddInstrument(library, r);
+        tavlo.chordFile.ImportAddedItem = true;
+    }
+    library.CurrentInstrument = plan.instrument < 0 ? library.InstrumentCount - 1 : plan.instrument;
+    Instrument& instrument = library.Instruments[Slot(library.CurrentInstrument)];
+    if (plan.tuning < 0) {
+        AddTuning(instrument, r);
+        tavlo.chordFile.ImportAddedItem = true;
+    }
+    library.CurrentTuning = plan.tuning < 0 ? instrument.TuningCount - 1 : plan.tuning;
+    library.CurrentCapo = r.Capo;
+    if (plan.addChordType) {
+        AddChordType(tavlo.chords, r);
+        tavlo.chordFile.ImportAddedItem = true;
+    } else if (plan.chordTypeSkipped) {
+        WriteLog(tavlo,
+                 "Chord type " + Quoted(r.ChordTypeName) + " not added: " + *plan.chordTypeSkipped);
+    }
+    SortKeepingTemplate(tavlo);
+    // Strings the instrument does not have are not played.
+    for (int s = 0; s < kChordFileSlots; ++s) {
+        tavlo.fingering.Fret[Slot(s)] = s < r.StringCount ? r.Frets[Slot(s)] : -1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tavlo
