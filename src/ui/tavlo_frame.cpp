@@ -8,6 +8,7 @@
 #include "ui/help_window.h"
 #include "ui/logon_form.h"
 #include "ui/twips.h"
+#include "ui/workshop_menu.h"
 
 namespace tavlo {
 
@@ -89,6 +90,7 @@ void TavloFrame::ShowMainWindow() {
     if (!toolbar_) {
         toolbar_ = std::make_unique<Toolbar>(tavlo_, *this);
         views_.SetToolbar(toolbar_.get());
+        ConnectWorkshopMenus(tavlo_, *toolbar_);
     }
     toolbar_->Load();
     toolbar_->show();
