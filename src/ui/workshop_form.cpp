@@ -54,6 +54,8 @@ QComboBox* AddNameBox(QWidget* parent, const char* name, const QRect& place) {
     combo->setObjectName(name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // Typing renames; completing to another entry's name would pick that entry.
+    combo->setCompleter(nullptr);
     combo->setGeometry(place);
     return combo;
 }
@@ -91,6 +93,12 @@ WorkshopForm::WorkshopForm(Tavlo& tavlo, QWidget* parent) : QDialog(parent), tav
     Show();
 }
 
+// The name boxes lose their focus while the window goes away; the working
+// copy is gone by then and must not be checked.
+WorkshopForm::~WorkshopForm() {
+    for (QComboBox* box : {instrumentCombo_, tuningCombo_}) box->lineEdit()->disconnect(this);
+}
+
 void WorkshopForm::BuildNameRows() {
     AddLabel(this, "Instrument:", TwipsRect(120, 120, 3000, 255));
     instrumentCombo_ = AddNameBox(this, "InstrumentCombo", TwipsRect(120, 375, 3060, 345));
@@ -119,10 +127,12 @@ void WorkshopForm::BuildNameRows() {
                 [this, box] { CommitName(box); });
     }
     connect(instrumentCombo_, &QComboBox::activated, this, [this](int index) {
+        if (!ChosenNotTyped(instrumentCombo_, index)) return;
         OnWorkshopInstrumentChosen(tavlo_, workshop_, index);
         Show();
     });
     connect(tuningCombo_, &QComboBox::activated, this, [this](int index) {
+        if (!ChosenNotTyped(tuningCombo_, index)) return;
         OnWorkshopTuningChosen(tavlo_, workshop_, index);
         Show();
     });
@@ -260,8 +270,24 @@ void WorkshopForm::Show() {
         notes_[static_cast<std::size_t>(n)]->setChecked(n == ws.emphasisedNote);
 }
 
+// A combo box that loses its focus with the name of another entry typed in
+// activates that entry. Typing renames the shown entry here, so such a text is
+// checked as a name instead; an entry picked from the list after typing is
+// chosen once the typed name is taken.
+bool WorkshopForm::ChosenNotTyped(QComboBox* box, int index) {
+    const bool typed = box->lineEdit()->isModified();
+    if (!typed) return true;
+    const bool fromTyping = box->lineEdit()->text() == box->itemText(index);
+    if (!CommitName(box)) return false;
+    return !fromTyping;
+}
+
 bool WorkshopForm::CommitName(QComboBox* box) {
-    if (checkingName_ || workshop_.WorkshopInstrumentCount == 0) return true;
+    // A window on its way out has nothing left to name.
+    if (checkingName_ || !isVisible() || workshop_.WorkshopInstrumentCount == 0) return true;
+    // Only what the user typed is checked, and each typed text once.
+    if (!box->lineEdit()->isModified()) return true;
+    box->lineEdit()->setModified(false);
     const std::string text = box->lineEdit()->text().toStdString();
     const bool instrument = box == instrumentCombo_;
     const ChoiceList& list = instrument ? workshop_.instrumentList : workshop_.tuningList;

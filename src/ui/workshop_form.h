@@ -23,6 +23,9 @@ class WorkshopForm : public QDialog {
     Q_OBJECT
   public:
     WorkshopForm(Tavlo& tavlo, QWidget* parent = nullptr);
+    ~WorkshopForm() override;
+    WorkshopForm(const WorkshopForm&) = delete;
+    WorkshopForm& operator=(const WorkshopForm&) = delete;
 
     const InstrumentWorkshop& Workshop() const { return workshop_; }
     QComboBox* InstrumentCombo() const { return instrumentCombo_; }
@@ -58,6 +61,7 @@ class WorkshopForm : public QDialog {
     // Runs the name check of a box whose text was edited; false keeps the
     // focus in that box.
     bool CommitName(QComboBox* box);
+    bool ChosenNotTyped(QComboBox* box, int index);
     void Exit();
     void Cancel();
 
