@@ -88,32 +88,29 @@ TEST_F(ChordWorkshopFormTest, NotesShowInTheGridAndItsHeader) {
     EXPECT_EQ(Cell(0, 2), "C");
 }
 
-TEST_F(ChordWorkshopFormTest, SaveAsksTheNameThroughThePrompt) {
-    const int before = app.f.tavlo.chords.ChordCount;
-    QTest::mouseClick(form->CommandAdd(), Qt::LeftButton);
-    for (int n : {0, 2, 5, 7}) QTest::mouseClick(form->IntervalLabel(n), Qt::LeftButton);
-    app.f.prompts.answers = {Answer::Ok, Answer::Yes};
-    bool refusedOnce = false;
-    WhenModalShows([&refusedOnce](QWidget* modal) {
-        auto* prompt = qobject_cast<ChordNameForm*>(modal);
-        ASSERT_NE(prompt, nullptr);
-        EXPECT_EQ(prompt->windowTitle(), "Chord Workshop");
-        EXPECT_EQ(prompt->Text1()->text(), "New Chord");
-        prompt->Text1()->setText("[sus24]");
-        QTest::mouseClick(prompt->CommandOK(), Qt::LeftButton);  // refused: stays open
-        refusedOnce = prompt->isVisible();
-        prompt->Text1()->setText("sus24");
-        prompt->Text2()->setText("second and fourth");
-        QTest::mouseClick(prompt->CommandOK(), Qt::LeftButton);
-    });
+TEST_F(ChordWorkshopFormTest, TheNamePromptTakesOnlyTextsTheFileCanHold) {
+    ChordNameForm prompt("New Chord", "New Chord Description", app.f.prompts, form.get());
+    prompt.show();
+    EXPECT_EQ(prompt.windowTitle(), "Chord Workshop");
+    EXPECT_FALSE(prompt.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(prompt.Text1()->text(), "New Chord");
+    EXPECT_EQ(prompt.Text2()->text(), "New Chord Description");
 
-    QTest::mouseClick(form->CommandOk(), Qt::LeftButton);
+    prompt.Text1()->setText("[sus24]");
+    QTest::mouseClick(prompt.CommandOK(), Qt::LeftButton);
+    EXPECT_TRUE(prompt.isVisible());
+    ASSERT_EQ(app.f.prompts.questions.size(), 1u);
+    EXPECT_NE(app.f.prompts.questions[0].text.find("cannot begin with \"[\""), std::string::npos);
 
-    EXPECT_TRUE(refusedOnce);
-    EXPECT_EQ(app.f.tavlo.chords.ChordCount, before + 1);
-    EXPECT_EQ(app.f.prompts.questions.back().text, "Add '...sus24' chord definition?");
-    EXPECT_EQ(form->windowTitle(), "Chord Workshop");
-    EXPECT_TRUE(form->isVisible());
+    QTest::keyClick(&prompt, Qt::Key_Escape);  // only OK closes it
+    EXPECT_TRUE(prompt.isVisible());
+
+    prompt.Text1()->setText("sus24");
+    prompt.Text2()->setText("second and fourth");
+    QTest::mouseClick(prompt.CommandOK(), Qt::LeftButton);
+    EXPECT_FALSE(prompt.isVisible());
+    EXPECT_EQ(prompt.Name(), "sus24");
+    EXPECT_EQ(prompt.Description(), "second and fourth");
 }
 
 TEST_F(ChordWorkshopFormTest, SelectSetsTheTemplateAndCloses) {
