@@ -24,12 +24,12 @@ namespace {
 
 // Window layout in twips.
 constexpr double kWidth = 8760, kHeight = 6600;
-constexpr double kPanelLeft = 720, kPanelPitch = 600, kPanelWidth = 570, kPanelHeight = 360;
+constexpr double kPanelLeft = 1080, kPanelPitch = 600, kPanelWidth = 570, kPanelHeight = 360;
 constexpr double kGridTop = 3180, kGridHeight = 3255;
 constexpr double kHeaderHeight = 255;
 constexpr std::array<double, kGridColumns> kColumnWidths = {305, 1750, 710, 750,
                                                             750, 750,  750, 750};
-constexpr double kButtonLeft = 7440, kButtonWidth = 1215, kButtonHeight = 375;
+constexpr double kButtonLeft = 7320, kButtonWidth = 1215, kButtonHeight = 375;
 
 void Fill(QComboBox& combo, const ChoiceList& list) {
     QSignalBlocker block(combo);
@@ -80,14 +80,14 @@ ChordWorkshopForm::ChordWorkshopForm(Tavlo& tavlo, QWidget* parent)
 }
 
 void ChordWorkshopForm::BuildLists() {
-    AddLabel(this, "Key:", TwipsRect(120, 165, 600, 255));
+    AddLabel(this, "Key:", TwipsRect(120, 165, 960, 255));
     keyCombo_ = new QComboBox(this);
     keyCombo_->setObjectName("KeyCombo");
-    keyCombo_->setGeometry(TwipsRect(720, 120, 975, 345));
-    AddLabel(this, "Mode:", TwipsRect(1920, 165, 720, 255));
+    keyCombo_->setGeometry(TwipsRect(1080, 120, 975, 345));
+    AddLabel(this, "Mode:", TwipsRect(2280, 165, 720, 255));
     modeCombo_ = new QComboBox(this);
     modeCombo_->setObjectName("ModeCombo");
-    modeCombo_->setGeometry(TwipsRect(2640, 120, 3300, 345));
+    modeCombo_->setGeometry(TwipsRect(3000, 120, 3300, 345));
     connect(keyCombo_, &QComboBox::activated, this, [this](int index) {
         OnWorkshopKeyChosen(tavlo_, workshop_, index);
         Show();
@@ -99,7 +99,7 @@ void ChordWorkshopForm::BuildLists() {
 }
 
 void ChordWorkshopForm::BuildPanels() {
-    AddLabel(this, "Intervals:", TwipsRect(120, 660, 600, 255));
+    AddLabel(this, "Intervals:", TwipsRect(120, 660, 960, 255));
     for (int n = 0; n < kIntervalPanels; ++n) {
         auto* panel = new PanelLabel(this);
         panel->setObjectName(QString("IntervalLabel%1").arg(n));
@@ -112,7 +112,7 @@ void ChordWorkshopForm::BuildPanels() {
         });
         intervals_[static_cast<std::size_t>(n)] = panel;
     }
-    AddLabel(this, "Scale:", TwipsRect(120, 1560, 600, 255));
+    AddLabel(this, "Scale:", TwipsRect(120, 1560, 960, 255));
     for (int i = 0; i < kScalePanels; ++i) {
         auto* panel = new PanelLabel(this);
         panel->setObjectName(QString("ScaleLabel%1").arg(i));
@@ -131,10 +131,10 @@ void ChordWorkshopForm::BuildOptions() {
     auto* lists = new QButtonGroup(this);
     scaleOption_ = new QRadioButton(this);
     scaleOption_->setObjectName("ShowScaleChordsOption");
-    scaleOption_->setGeometry(TwipsRect(720, 2010, 4080, 300));
+    scaleOption_->setGeometry(TwipsRect(1080, 2010, 4080, 300));
     allOption_ = new QRadioButton(this);
     allOption_->setObjectName("ShowAllChordsOption");
-    allOption_->setGeometry(TwipsRect(720, 2370, 4080, 300));
+    allOption_->setGeometry(TwipsRect(1080, 2370, 4080, 300));
     lists->addButton(scaleOption_);
     lists->addButton(allOption_);
     connect(scaleOption_, &QRadioButton::clicked, this, [this] {
@@ -146,7 +146,7 @@ void ChordWorkshopForm::BuildOptions() {
         Show();
     });
 
-    AddLabel(this, "Show:", TwipsRect(4920, 2040, 720, 255));
+    AddLabel(this, "Show:", TwipsRect(5280, 2040, 720, 255));
     auto* shows = new QButtonGroup(this);
     const std::array<std::pair<const char*, ShowOption>, 3> options = {
         {{"Intervals", ShowOption::Intervals},
@@ -158,7 +158,7 @@ void ChordWorkshopForm::BuildOptions() {
     for (std::size_t k = 0; k < options.size(); ++k) {
         auto* option = new QRadioButton(options[k].first, this);
         option->setObjectName(names[k]);
-        option->setGeometry(TwipsRect(5640, 2010 + static_cast<double>(k) * 360, 2520, 300));
+        option->setGeometry(TwipsRect(6000, 2010 + static_cast<double>(k) * 360, 2760, 300));
         shows->addButton(option);
         const ShowOption which = options[k].second;
         connect(option, &QRadioButton::clicked, this, [this, which] {
@@ -173,8 +173,14 @@ void ChordWorkshopForm::BuildOptions() {
 void ChordWorkshopForm::BuildGrid() {
     grid_ = new QTableWidget(this);
     grid_->setObjectName("ChordWorkshopGrid");
-    grid_->setGeometry(TwipsRect(120, kGridTop, 7170, kGridHeight));
+    grid_->setGeometry(TwipsRect(120, kGridTop, 6840, kGridHeight));
+    grid_->setTextElideMode(Qt::ElideNone);
     grid_->setColumnCount(kGridColumns);
+    // The column widths are made for a small Arial.
+    QFont small("Arial");
+    small.setPointSize(8);
+    grid_->setFont(small);
+    grid_->horizontalHeader()->setFont(small);
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setFixedHeight(TwipsToPixels(kHeaderHeight));
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
