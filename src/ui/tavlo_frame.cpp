@@ -6,15 +6,16 @@
 
 #include "core/log.h"
 #include "core/tavlo.h"
-#include "ui/chord_view_windows.h"
 #include "files/chord_archiver.h"
 #include "ui/chord_archiver_form.h"
+#include "ui/chord_view_windows.h"
 #include "ui/help_window.h"
 #include "ui/keyboard_form.h"
 #include "ui/logon_form.h"
-#include "ui/score_form.h"
 #include "ui/midi_options_form.h"
+#include "ui/score_form.h"
 #include "ui/twips.h"
+#include "ui/workshop_menu.h"
 
 namespace tavlo {
 
@@ -104,6 +105,7 @@ void TavloFrame::ShowMainWindow() {
         ConnectWindowMenu();
         QObject::connect(toolbar_->Menu().midiOptions, &QAction::triggered, toolbar_.get(),
                          [this] { ShowMidiOptions(); });
+        ConnectWorkshopMenus(tavlo_, *toolbar_);
     }
     toolbar_->Load();
     toolbar_->show();
