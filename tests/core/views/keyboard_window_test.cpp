@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "views/keyboard_layout.h"
 #include "staff_keyboard_fixture.h"
+#include "views/keyboard_layout.h"
 
 namespace tavlo::test {
 namespace {
