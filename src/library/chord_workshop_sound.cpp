@@ -6,6 +6,7 @@
 #include "core/tavlo.h"
 #include "library/chord_workshop.h"
 #include "library/chord_workshop_panels.h"
+#include "sound/midi_output.h"
 
 namespace tavlo {
 
@@ -32,8 +33,7 @@ void OnChordWorkshopSound(Tavlo& tavlo, const ChordWorkshop& workshop, bool pres
     if (!tavlo.midi.MidiEnabled || !tavlo.midi.MidiSoundChordFlag) return;
     const std::optional<IntervalChordSound> sound = ChordWorkshopSound(tavlo, workshop);
     if (!sound) return;
-    // SOUND SEAM: SoundIntervalChord(tavlo, pressed ? 1 : -1, sound->intervals, sound->root);
-    static_cast<void>(pressed);
+    SoundIntervalChord(tavlo, pressed ? kSoundPress : kSoundRelease, sound->intervals, sound->root);
 }
 
 }  // namespace tavlo

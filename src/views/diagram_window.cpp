@@ -7,6 +7,7 @@
 #include "analysis/current_strings.h"
 #include "core/log.h"
 #include "core/tavlo.h"
+#include "sound/midi_output.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {
@@ -54,10 +55,13 @@ DiagramChecks DiagramCheckStates(const Tavlo& tavlo) {
 }
 
 void OnChartPressed(Tavlo& tavlo) {
+    SoundFingeredChord(tavlo, kSoundPress);
     if (tavlo.log.LogEnabled) WriteLog(tavlo, "Sounding chord (chord diagram clicked)");
 }
 
-void OnChartReleased(Tavlo& /*tavlo*/) {}
+void OnChartReleased(Tavlo& tavlo) {
+    SoundFingeredChord(tavlo, kSoundRelease);
+}
 
 ChartInput ChartInputFromState(const Tavlo& tavlo) {
     ChartInput input;

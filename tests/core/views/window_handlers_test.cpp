@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/chord_scan.h"
 #include "sound/midi_output.h"
+#include "support/fakes.h"
 #include "views/diagram_layout.h"
 #include "views/diagram_window.h"
 #include "views/fingerboard_window.h"
@@ -132,6 +135,34 @@ TEST_F(WindowHandlersTest, DiagramLoadClicksOnlyTheBoxesTheOptionsChange) {
 TEST_F(WindowHandlersTest, ChartPressLogsTheChord) {
     OnChartPressed(tavlo);
     EXPECT_EQ(fixture.LogLines().back(), "Sounding chord (chord diagram clicked)");
+}
+
+// The chart sounds the fingered strings from the lowest, and lets them go on release.
+TEST_F(WindowHandlersTest, ChartPressAndReleaseSoundTheGrip) {
+    RecordingMidiOut out;
+    tavlo.midiOut = &out;
+    OpenMidiOutput(tavlo);
+    tavlo.midi.MidiSoundChordFlag = true;
+    tavlo.midi.ArpeggioValue = 0;
+    Finger("x32010");
+    out.sent.clear();
+    auto keysAndVelocities = [&out] {
+        std::vector<std::pair<int, int>> notes;
+        for (std::uint32_t message : out.sent) {
+            notes.emplace_back(static_cast<int>(message >> 8 & 0x7F),
+                               static_cast<int>(message >> 16 & 0x7F));
+        }
+        out.sent.clear();
+        return notes;
+    };
+    OnChartPressed(tavlo);
+    const std::vector<std::pair<int, int>> pressed = {
+        {48, 127}, {52, 127}, {55, 127}, {60, 127}, {64, 127}};
+    EXPECT_EQ(keysAndVelocities(), pressed);
+    OnChartReleased(tavlo);
+    const std::vector<std::pair<int, int>> released = {{48, 0}, {52, 0}, {55, 0}, {60, 0}, {64, 0}};
+    EXPECT_EQ(keysAndVelocities(), released);
+    tavlo.midiOut = nullptr;
 }
 
 TEST_F(WindowHandlersTest, FingerboardCommandsChangeTheGripThenRefresh) {
