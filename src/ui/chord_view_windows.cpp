@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
+#include <functional>
 
 #include "core/tavlo.h"
 #include "ui/chord_chart_painter.h"

@@ -5,9 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <cstddef>
-#include <map>
 #include <optional>
-#include <string>
 
 #include "analysis/current_strings.h"
 #include "analysis/fingering_ops.h"
@@ -139,10 +137,10 @@ FingerboardForm::FingerboardForm(Tavlo& tavlo) : tavlo_(tavlo) {
     picture2_->setObjectName("Picture2");
     picture2_->hide();
     BuildLabels();
-    AddCommand("OpenCommand", "O", 7665);
-    AddCommand("MuffleCommand", "X", 8025);
-    AddCommand("ChordDownCommand", "<", 8385);
-    AddCommand("ChordUpCommand", ">", 8745);
+    AddCommand("OpenCommand", "O", 7665, FingerboardCommand::OpenAll);
+    AddCommand("MuffleCommand", "X", 8025, FingerboardCommand::MuffleAll);
+    AddCommand("ChordDownCommand", "<", 8385, FingerboardCommand::ChordDown);
+    AddCommand("ChordUpCommand", ">", 8745, FingerboardCommand::ChordUp);
 }
 
 void FingerboardForm::BuildLabels() {
@@ -161,17 +159,12 @@ void FingerboardForm::BuildLabels() {
     }
 }
 
-QPushButton* FingerboardForm::AddCommand(const char* name, const char* text, double left) {
-    static const std::map<std::string, FingerboardCommand> kCommands = {
-        {"OpenCommand", FingerboardCommand::OpenAll},
-        {"MuffleCommand", FingerboardCommand::MuffleAll},
-        {"ChordDownCommand", FingerboardCommand::ChordDown},
-        {"ChordUpCommand", FingerboardCommand::ChordUp}};
+QPushButton* FingerboardForm::AddCommand(const char* name, const char* text, double left,
+                                         FingerboardCommand command) {
     auto* button = new QPushButton(text, picture1_);
     button->setObjectName(name);
     button->setGeometry(TwipsRect(left, 2280, 255, 255));
     button->setFocusPolicy(Qt::NoFocus);
-    const FingerboardCommand command = kCommands.at(name);
     connect(button, &QPushButton::clicked, this,
             [this, command] { OnFingerboardCommand(tavlo_, command); });
     return button;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "views/fingerboard_labels.h"
+#include "views/fingerboard_window.h"
 
 class QPushButton;
 
@@ -43,7 +44,8 @@ class FingerboardForm : public QWidget {
   private:
     bool IsOpen() const;
     void BuildLabels();
-    QPushButton* AddCommand(const char* name, const char* text, double left);
+    QPushButton* AddCommand(const char* name, const char* text, double left,
+                            FingerboardCommand command);
     void ShowLabels();
 
     Tavlo& tavlo_;
