@@ -32,7 +32,8 @@ void OnChordWorkshopSound(Tavlo& tavlo, const ChordWorkshop& workshop, bool pres
     if (!tavlo.midi.MidiEnabled || !tavlo.midi.MidiSoundChordFlag) return;
     const std::optional<IntervalChordSound> sound = ChordWorkshopSound(tavlo, workshop);
     if (!sound) return;
-    // SOUND SEAM: SoundIntervalChord(tavlo, pressed ? 1 : -1, sound->intervals, sound->root);
+    // The MIDI output plays it here:
+    // SoundIntervalChord(tavlo, pressed ? 1 : -1, sound->intervals, sound->root);
     static_cast<void>(pressed);
 }
 
