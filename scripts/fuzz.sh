@@ -12,7 +12,7 @@ seconds=${2:-600}
 
 CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLO_FUZZ=ON \
     -DTAVLO_CORE_ONLY=ON -DTAVLO_TESTS=OFF -DTAVLO_BENCH=OFF >/dev/null
-nice -n 19 cmake --build build/fuzz -j2 --target "$target"
+cmake --build build/fuzz -j2 --target "$target"  # the run below is what keeps to the lowest priority
 
 corpus=build/fuzz/corpus/$target
 findings=build/fuzz/findings/$target

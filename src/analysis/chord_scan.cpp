@@ -52,6 +52,12 @@ class CandidateWalk {
             const ChordRecord& type = library_.Chords[static_cast<std::size_t>(next_)];
             if (type.IntervalCount < size) continue;
             if (type.IntervalCount > size) break;
+            if (finder_.BassOnly()) {
+                if (!finder_.FitsOnBass(type)) continue;
+                candidates[static_cast<std::size_t>(count++)] = {next_, 1};
+                anyRoot = 1;
+                continue;
+            }
             auto roots = static_cast<PitchMask>(finder_.RootsAboveBass(ChordTypeMask(type)));
             if (roots == 0) continue;
             candidates[static_cast<std::size_t>(count++)] = {next_, roots};

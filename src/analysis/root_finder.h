@@ -33,6 +33,21 @@ class RootFinder {
         }
     }
 
+    // With the bass as the one root: true when the type holds every fingered
+    // interval above the bass. Read straight from the type's flags, since most
+    // types fail on the first or second interval and need no mask at all.
+    bool FitsOnBass(const ChordRecord& type) const {
+        for (int i = 0; i < count_; ++i) {
+            if (!type.PitchClasses[static_cast<std::size_t>(
+                    shifts_[static_cast<std::size_t>(i)])]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool BassOnly() const { return bassOnly_; }
+
     // Bit o is set when the type fits on the root o semitones above the bass.
     PitchMask RootsAboveBass(PitchMask type) const {
         if (exact_ && CountPitchClasses(type) != distinct_) return 0;

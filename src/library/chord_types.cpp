@@ -1,8 +1,9 @@
 #include <array>
 #include <string>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
-#include "core/pattern.h"
 #include "library/chord_record.h"
 #include "library/chords_file.h"
 #include "theory/intervals.h"
@@ -11,6 +12,15 @@ namespace tavlo {
 
 namespace {
 
+bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+        if (lower(a[k]) != lower(b[k])) return false;
+    }
+    return true;
+}
+
 constexpr int kFirstKeyPosition = 1;  // the root's position is no sort key
 constexpr int kMinSortedCount = 2;
 
@@ -18,13 +28,23 @@ constexpr int kMinSortedCount = 2;
 // not list ("#4", "b6", "8") ranks after all that it does, so its chord type
 // still stands among the types of its size, where the scan looks for it.
 int SortRank(const std::string& name) {
-    const auto& table = IntervalSortTable();
-    for (std::size_t rank = 0; rank < table.size(); ++rank) {
-        if (name.empty() ? rank == 0 : MatchesPattern(name, table[rank])) {
-            return static_cast<int>(rank);
+    // The table's patterns hold no wildcard but "[#]", which stands for "#"
+    // itself, so matching one is comparing with its literal text, ignoring
+    // case. Compared directly: the sort ranks every interval of every type.
+    static const auto literals = [] {
+        const auto& table = IntervalSortTable();
+        std::array<std::string, std::tuple_size_v<std::decay_t<decltype(table)>>> texts;
+        for (std::size_t rank = 0; rank < table.size(); ++rank) {
+            std::string text = table[rank];
+            if (text.rfind("[#]", 0) == 0) text.replace(0, 3, "#");
+            texts[rank] = text;
         }
+        return texts;
+    }();
+    for (std::size_t rank = 0; rank < literals.size(); ++rank) {
+        if (EqualIgnoringAsciiCase(name, literals[rank])) return static_cast<int>(rank);
     }
-    return static_cast<int>(table.size());
+    return static_cast<int>(literals.size());
 }
 
 struct SortEntry {

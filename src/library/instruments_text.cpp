@@ -1,6 +1,7 @@
 #include "library/instruments_text.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <span>
 
@@ -55,16 +56,14 @@ class InstrumentsParser {
                                     ? std::string_view(token).substr(1, token.size() - 2)
                                     : std::string_view();
         reading_ = Reading::Ignore;
-        for (int k = 0; k < lib_.InstrumentCount; ++k) {
-            if (EqualIgnoringCase(Slot(k).Name, name)) {
-                i_ = k;
-                t_ = 0;
-                k_ = 0;
-                Slot(k).TuningCount = 0;
-                reading_ = Reading::TuningName;
-                return;
-            }
-        }
+        const int k = SectionOwner(name);
+        if (k < 0) return;
+        sectionRead_[static_cast<std::size_t>(k)] = true;
+        i_ = k;
+        t_ = 0;
+        k_ = 0;
+        Slot(k).TuningCount = 0;
+        reading_ = Reading::TuningName;
     }
 
     // Takes one data token; returns what is wrong with it, or nothing.
@@ -147,6 +146,23 @@ class InstrumentsParser {
         return std::nullopt;
     }
 
+    // The instrument a tuning section belongs to: the first of that name whose
+    // section has not been read yet, so that two instruments of one name each
+    // get their own tunings back, as they were saved; a further section for
+    // the same instrument replaces its tunings. -1 when no instrument in use
+    // has the name.
+    int SectionOwner(std::string_view name) const {
+        int first = -1;
+        for (int k = 0; k < lib_.InstrumentCount; ++k) {
+            if (!EqualIgnoringCase(lib_.Instruments[static_cast<std::size_t>(k)].Name, name)) {
+                continue;
+            }
+            if (!sectionRead_[static_cast<std::size_t>(k)]) return k;
+            if (first < 0) first = k;
+        }
+        return first;
+    }
+
     Instrument& Slot(int index) { return lib_.Instruments[static_cast<std::size_t>(index)]; }
 
     InstrumentLibrary& lib_;
@@ -156,6 +172,7 @@ class InstrumentsParser {
     int k_ = 0;  // dot or string
     int line_ = 1;
     bool sawInstruments_ = false;
+    std::array<bool, kMaxInstruments> sectionRead_{};
 };
 
 }  // namespace

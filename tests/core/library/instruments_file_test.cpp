@@ -144,6 +144,28 @@ TEST_F(InstrumentsFileTest, SecondSectionReplacesTunings) {
     EXPECT_EQ(lib.Instruments[0].Tunings[0].Name, "C");
 }
 
+// Two instruments of one name are saved with one section each; each section
+// must go back to its own instrument, or a save and a restore would move
+// tunings from one to the other.
+TEST_F(InstrumentsFileTest, InstrumentsOfOneNameKeepTheirOwnTunings) {
+    std::string text = "[Instruments]\r\n" + InstrumentLine("Lute") + InstrumentLine("lute") +
+                       "\r\n[Lute]\r\n" + TuningLine("A") + "\r\n[lute]\r\n" + TuningLine("B") +
+                       TuningLine("C") + "\r\n[End]\r\n";
+    InstrumentLibrary lib;
+    ASSERT_FALSE(ParseInstrumentsText(text, lib));
+    EXPECT_EQ(lib.Instruments[0].TuningCount, 1);
+    EXPECT_EQ(lib.Instruments[1].TuningCount, 2);
+    EXPECT_EQ(FormatInstrumentsText(lib), text);
+
+    // Found by fuzzing: two "Guitar" instruments, the first section cut short.
+    const std::string found = ReadTestData("fuzz/fuzz_instruments/two-instruments-one-name.dat");
+    ASSERT_FALSE(ParseInstrumentsText(found, lib));
+    const std::string saved = FormatInstrumentsText(lib);
+    InstrumentLibrary again;
+    ASSERT_FALSE(ParseInstrumentsText(saved, again));
+    EXPECT_EQ(FormatInstrumentsText(again), saved);
+}
+
 TEST_F(InstrumentsFileTest, TruncatedFileRestoresWhatItHolds) {
     const std::string golden = ReadTestData("instruments_golden.dat");
     InstrumentLibrary lib;
