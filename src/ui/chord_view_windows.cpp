@@ -15,7 +15,7 @@
 #include "ui/tavlo_frame.h"
 #include "ui/toolbar.h"
 #include "views/diagram_window.h"
-#include "views/view_window_menu.h"
+#include "views/window_menu.h"
 
 namespace tavlo {
 

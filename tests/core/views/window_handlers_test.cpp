@@ -12,7 +12,7 @@
 #include "views/diagram_layout.h"
 #include "views/diagram_window.h"
 #include "views/fingerboard_window.h"
-#include "views/view_window_menu.h"
+#include "views/window_menu.h"
 #include "views_fixture.h"
 
 namespace tavlo::test {
