@@ -319,10 +319,11 @@ TEST_F(InstrumentWorkshopTest, CancelWithYesLeavesTheTableExactlyAsItWas) {
                                                          "Exit workshop without saving changes?"}));
     EXPECT_EQ(f.prompts.questions[0].icon, Icon::Question);
     EXPECT_EQ(TableText(), before);
-    EXPECT_EQ(ViewCalls(), (std::vector<std::string>{
-                               "ShowCapoList", "ShowInstrumentList", "ShowTuningList",
-                               "ShowScanResultList", "ShowChordScanResult", "UpdateFingerboard",
-                               "UpdateChordDiagram", "UpdateNotation", "UpdateKeyboardFingering"}));
+    EXPECT_EQ(ViewCalls(),
+              (std::vector<std::string>{
+                  "ShowCapoList", "ShowInstrumentList", "ShowTuningList", "ShowInstrumentMIDIPatch",
+                  "ShowScanResultList", "ShowChordScanResult", "UpdateFingerboard",
+                  "UpdateChordDiagram", "UpdateNotation", "UpdateKeyboardFingering"}));
 }
 
 TEST_F(InstrumentWorkshopTest, OkWithNoKeepsTheWindowAndTheTable) {
@@ -358,9 +359,9 @@ TEST_F(InstrumentWorkshopTest, OkWithYesCopiesBackAndSelectsTheFirstTuning) {
     EXPECT_EQ(ViewCalls(),
               (std::vector<std::string>{
                   "UpdateFingering(-1)", "ShowCapoList", "ShowInstrumentList", "ShowTuningList",
-                  "ShowScanResultList", "ShowChordScanResult", "UpdateFingerboardLayout",
-                  "UpdateFingerboard", "DrawFingerboardDots", "UpdateChordDiagram",
-                  "UpdateNotation", "UpdateKeyboardFingering"}));
+                  "ShowInstrumentMIDIPatch", "ShowScanResultList", "ShowChordScanResult",
+                  "UpdateFingerboardLayout", "UpdateFingerboard", "DrawFingerboardDots",
+                  "UpdateChordDiagram", "UpdateNotation", "UpdateKeyboardFingering"}));
 }
 
 TEST_F(InstrumentWorkshopTest, OkKeepsTheGripOnTheSameNeck) {
