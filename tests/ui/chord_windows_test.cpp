@@ -186,7 +186,7 @@ TEST_F(ChordWindowsTest, TemplateOffShowsNoneAndWhiteNotes) {
 
 TEST_F(ChordWindowsTest, FingerboardButtonsChangeTheWholeGrip) {
     Control<QPushButton>(Fingerboard(), "OpenCommand").click();
-    EXPECT_EQ(Text(Diagram(), "Label1"), "Em7add11 = E minor seventh added eleventh = E G B D A ")
+    EXPECT_EQ(Text(Diagram(), "Label1"), "Em11(no9) = E minor eleventh without ninth = E G B D A ")
         << "open strings E A D G B E";
     ClickGrip("x32010");
     Control<QPushButton>(Fingerboard(), "ChordUpCommand").click();

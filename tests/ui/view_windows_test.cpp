@@ -163,7 +163,8 @@ TEST(ViewWindowsStartTest, OpenFlagsShowTheWindowsAtStartUp) {
     EXPECT_TRUE(app.frame->Score()->isVisible());
     std::vector<std::string> showing = app.LogLinesStartingWith("Showing");
     EXPECT_EQ(showing,
-              (std::vector<std::string>{"Showing Tavlo splash", "Showing Keyboard Window",
+              (std::vector<std::string>{"Showing Tavlo splash", "Showing Fingerboard Window",
+                                        "Showing Chord Diagram Window", "Showing Keyboard Window",
                                         "Showing Notation Window", "Showing Tavlo Toolbar"}));
     // Closing the program closes them, which clears their flags.
     app.f.prompts.answers = {Answer::No};
