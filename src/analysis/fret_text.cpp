@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstddef>
 
+#include "analysis/voicing_chord.h"
 #include "library/instrument.h"
 
 namespace tavlo {
@@ -101,29 +102,6 @@ std::vector<std::string_view> SplitCompactNotes(std::string_view text) {
     return names;
 }
 
-// Pitch class of a note name: a letter A to G in either case, then up to
-// two sharps or two flats. Returns -1 when the text is no note name.
-int NotePitchClass(std::string_view name) {
-    static constexpr int kLetterPitch[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-    if (name.empty() || name.size() > 3) return -1;
-    char letter = name.front();
-    if (letter >= 'a' && letter <= 'g') letter = static_cast<char>(letter - 'a' + 'A');
-    if (letter < 'A' || letter > 'G') return -1;
-    int pitch = kLetterPitch[letter - 'A'];
-    std::string_view accidentals = name.substr(1);
-    for (char c : accidentals) {
-        if (c != accidentals.front()) return -1;  // "#b" is no spelling
-        if (c == '#') {
-            ++pitch;
-        } else if (c == 'b') {
-            --pitch;
-        } else {
-            return -1;
-        }
-    }
-    return (pitch + 12) % 12;
-}
-
 }  // namespace
 
 FretText ParseFretText(std::string_view text) {
@@ -157,7 +135,7 @@ NoteNamesText ParseNoteNames(std::string_view text) {
     }
     NoteNamesText result;
     for (std::string_view name : names) {
-        int pitchClass = NotePitchClass(name);
+        int pitchClass = ReadNoteName(name);
         if (pitchClass < 0) {
             return {{}, Quoted(name) + " is not a note name (write C, C#, Db, ... B)"};
         }
