@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/tavlo.h"
 #include "core/toolbar_handlers.h"
+#include "files/options_file.h"
 #include "files/workspace_file.h"
 #include "library/chords_file.h"
 #include "library/instruments_file.h"
@@ -85,7 +86,9 @@ void LoadMainWindow(Tavlo& tavlo, Shell& shell) {
 bool ReadDataFiles(Tavlo& tavlo) {
     if (!WorkspaceFile(tavlo, 1)) return false;
     CreateTheoryTables(tavlo);
-    return ChordsFile(tavlo, 1) && InstrumentsFile(tavlo, 1);
+    if (!ChordsFile(tavlo, 1) || !InstrumentsFile(tavlo, 1)) return false;
+    ReadOptionsFile(tavlo);
+    return true;
 }
 
 struct OpenWindowRef {
@@ -123,7 +126,12 @@ void RecordWindowPositions(Tavlo& tavlo, Shell& shell) {
 }
 
 bool SaveAll(Tavlo& tavlo) {
-    return WorkspaceFile(tavlo, 0) && ChordsFile(tavlo, 0) && InstrumentsFile(tavlo, 0);
+    if (!WorkspaceFile(tavlo, 0) || !ChordsFile(tavlo, 0) || !InstrumentsFile(tavlo, 0)) {
+        return false;
+    }
+    // Losing our own options is reported but does not keep the program open.
+    SaveOptionsFile(tavlo);
+    return true;
 }
 
 }  // namespace

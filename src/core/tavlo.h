@@ -10,6 +10,7 @@
 #include "analysis/fingering.h"
 #include "core/choice_list.h"
 #include "core/interfaces.h"
+#include "core/options_state.h"
 #include "files/chord_file_record.h"
 #include "library/chord_record.h"
 #include "library/instrument.h"
@@ -145,6 +146,7 @@ struct Tavlo {
     int SelectedKeyboardKey = -1;
     int OctaveShift = 0;  // octaves added to every note on the staff, -1..1; not saved
     ChordFileState chordFile;
+    OptionsState options;  // Tavlo.opt
 
     Tavlo() = default;
     Tavlo(const Tavlo&) = delete;
