@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "analysis/fingering_ops.h"
+#include "audio/first_open_midi_out.h"
 #include "core/tavlo.h"
 #include "core/toolbar_handlers.h"
 #include "files/workspace_file.h"
@@ -101,13 +102,19 @@ void WaitUntilShown() {
     QCoreApplication::processEvents();
 }
 
+// The program as it starts for a user, synthesizer included. Where no sound
+// device exists, point ALSA at a null device (see the README), or the start
+// stops at the message that no MIDI output could be opened.
 struct Running {
     QTemporaryDir dir;
     tavlo::Tavlo tavlo;
+    std::unique_ptr<tavlo::audio::FirstOpenMidiOut> midiOut;
     std::unique_ptr<tavlo::TavloFrame> frame;
 
     bool Start() {
         PrepareFolder(dir.path().toStdString());
+        midiOut = tavlo::audio::MakeDefaultMidiOut(ExeFolder());
+        tavlo.midiOut = midiOut.get();
         frame = std::make_unique<tavlo::TavloFrame>(tavlo);
         return frame->Start({dir.path().toStdString(), "now"});
     }
