@@ -19,7 +19,7 @@ row() {
     local what=$1
     shift
     local out status
-    out=$(timeout 20 "$namer" --data "$work/d" "$@" 2>&1 | tr -d '\0' | tr '\n|' ' /' |
+    out=$(timeout 20 "$namer" --data "$work/d" "$@" 2>&1 | tr '\n|' ' /' | tr -cd '\40-\176' |
         sed "s|$work/d/||g; s|$work/||g; s| (data folder d)||" | cut -c1-160)
     status=${PIPESTATUS[0]}
     [ "$status" = 124 ] && out="(still running after 20 s)"
