@@ -111,9 +111,10 @@ struct Running {
     std::unique_ptr<tavlo::audio::FirstOpenMidiOut> midiOut;
     std::unique_ptr<tavlo::TavloFrame> frame;
 
-    bool Start() {
+    // As the program does, the synthesizer may have been prepared before Qt started.
+    bool Start(std::unique_ptr<tavlo::audio::FirstOpenMidiOut> prepared = nullptr) {
         PrepareFolder(dir.path().toStdString());
-        midiOut = tavlo::audio::MakeDefaultMidiOut(ExeFolder());
+        midiOut = prepared ? std::move(prepared) : tavlo::audio::MakeDefaultMidiOut(ExeFolder());
         tavlo.midiOut = midiOut.get();
         frame = std::make_unique<tavlo::TavloFrame>(tavlo);
         return frame->Start({dir.path().toStdString(), "now"});
@@ -167,12 +168,17 @@ int Press(int argc, char** argv, int presses) {
 
 // The child of the start-up timing: prints the moment its windows showed.
 int StartupChild(int argc, char** argv, const std::string& mode) {
+    std::unique_ptr<tavlo::audio::FirstOpenMidiOut> prepared;
+    if (mode == "tavlo") {
+        prepared = tavlo::audio::MakeDefaultMidiOut(ExeFolder());
+        prepared->Prepare();
+    }
     QApplication app(argc, argv);
     ApplyQtDefaults();
     Running run;
     std::unique_ptr<QMainWindow> bare;
     if (mode == "tavlo") {
-        if (!run.Start()) return 1;
+        if (!run.Start(std::move(prepared))) return 1;
     } else {
         bare = std::make_unique<QMainWindow>();
         for (const char* title : {"&File", "&Options", "&Tools", "&Window", "&Help"}) {

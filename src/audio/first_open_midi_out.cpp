@@ -11,6 +11,18 @@ namespace tavlo::audio {
 FirstOpenMidiOut::FirstOpenMidiOut(std::vector<std::unique_ptr<MidiOut>> outputs)
     : outputs_(std::move(outputs)) {}
 
+void FirstOpenMidiOut::Prepare() {
+    for (const std::unique_ptr<MidiOut>& output : outputs_) {
+        if (auto* synth = dynamic_cast<SynthMidiOut*>(output.get())) synth->Prepare();
+    }
+}
+
+void FirstOpenMidiOut::Unprepare() {
+    for (const std::unique_ptr<MidiOut>& output : outputs_) {
+        if (auto* synth = dynamic_cast<SynthMidiOut*>(output.get())) synth->Unprepare();
+    }
+}
+
 bool FirstOpenMidiOut::Open() {
     Close();
     for (const std::unique_ptr<MidiOut>& output : outputs_) {

@@ -13,6 +13,11 @@ class FirstOpenMidiOut : public MidiOut {
   public:
     explicit FirstOpenMidiOut(std::vector<std::unique_ptr<MidiOut>> outputs);
 
+    // Lets the outputs that can start their slow part of opening now.
+    void Prepare();
+    // Gives back what a Prepare made and no Open took.
+    void Unprepare();
+
     // Tries each output in order; false when none opens.
     bool Open() override;
     void Send(std::uint32_t packedMessage) override;

@@ -56,27 +56,49 @@ SynthMidiOut::SynthMidiOut(std::vector<std::filesystem::path> soundFonts)
 
 SynthMidiOut::~SynthMidiOut() {
     Close();
+    Unprepare();
+}
+
+SynthMidiOut::Started SynthMidiOut::Start(const std::vector<std::filesystem::path>& soundFonts) {
+    Started started;
+    const std::optional<std::filesystem::path> soundFont = FindSoundFont(soundFonts);
+    if (!soundFont) {
+        started.problem = "no General MIDI SoundFont found";
+        return started;
+    }
+    started.synth = FluidSynth::Create(*soundFont, started.problem, SetLowLatency);
+    if (!started.synth) return started;
+    const std::vector<std::string> available = AvailableDrivers(started.synth->Settings());
+    for (std::string_view driver : kDrivers) {
+        if (std::find(available.begin(), available.end(), driver) == available.end()) continue;
+        fluid_settings_setstr(started.synth->Settings(), "audio.driver",
+                              std::string(driver).c_str());
+        started.driver = new_fluid_audio_driver(started.synth->Settings(), started.synth->Synth());
+        if (started.driver != nullptr) return started;
+    }
+    started.problem = "no sound output could be opened";
+    started.synth.reset();
+    return started;
+}
+
+void SynthMidiOut::Prepare() {
+    if (prepared_.valid() || driver_ != nullptr) return;
+    prepared_ = std::async(std::launch::async, &SynthMidiOut::Start, soundFonts_);
+}
+
+void SynthMidiOut::Unprepare() {
+    if (!prepared_.valid()) return;
+    Started unused = prepared_.get();
+    if (unused.driver != nullptr) delete_fluid_audio_driver(unused.driver);
 }
 
 bool SynthMidiOut::Open() {
     Close();
-    const std::optional<std::filesystem::path> soundFont = FindSoundFont(soundFonts_);
-    if (!soundFont) {
-        problem_ = "no General MIDI SoundFont found";
-        return false;
-    }
-    synth_ = FluidSynth::Create(*soundFont, problem_, SetLowLatency);
-    if (!synth_) return false;
-    const std::vector<std::string> available = AvailableDrivers(synth_->Settings());
-    for (std::string_view driver : kDrivers) {
-        if (std::find(available.begin(), available.end(), driver) == available.end()) continue;
-        fluid_settings_setstr(synth_->Settings(), "audio.driver", std::string(driver).c_str());
-        driver_ = new_fluid_audio_driver(synth_->Settings(), synth_->Synth());
-        if (driver_ != nullptr) return true;
-    }
-    problem_ = "no sound output could be opened";
-    synth_.reset();
-    return false;
+    Started started = prepared_.valid() ? prepared_.get() : Start(soundFonts_);
+    synth_ = std::move(started.synth);
+    driver_ = started.driver;
+    problem_ = std::move(started.problem);
+    return driver_ != nullptr;
 }
 
 void SynthMidiOut::Send(std::uint32_t packedMessage) {

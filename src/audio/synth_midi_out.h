@@ -3,6 +3,7 @@
 // General MIDI SoundFont through the computer's sound output.
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,13 @@ class SynthMidiOut : public MidiOut {
     explicit SynthMidiOut(std::vector<std::filesystem::path> soundFonts);
     ~SynthMidiOut() override;
 
+    // Starts reading the SoundFont and the sound output on another thread, so
+    // that this slow part of opening overlaps the rest of the program's start.
+    // The next Open takes the result and answers exactly as it would have.
+    void Prepare();
+    // Drops a prepared synthesizer that no Open took, freeing the sound device.
+    void Unprepare();
+
     // False when no SoundFont can be read or no sound output starts.
     bool Open() override;
     void Send(std::uint32_t packedMessage) override;
@@ -29,7 +37,15 @@ class SynthMidiOut : public MidiOut {
     const std::string& Problem() const { return problem_; }
 
   private:
+    struct Started {
+        std::unique_ptr<FluidSynth> synth;
+        _fluid_audio_driver_t* driver = nullptr;
+        std::string problem;
+    };
+    static Started Start(const std::vector<std::filesystem::path>& soundFonts);
+
     std::vector<std::filesystem::path> soundFonts_;
+    std::future<Started> prepared_;
     std::unique_ptr<FluidSynth> synth_;
     _fluid_audio_driver_t* driver_ = nullptr;
     std::string problem_;

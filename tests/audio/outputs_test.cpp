@@ -6,6 +6,7 @@
 
 #include "audio/first_open_midi_out.h"
 #include "audio/port_midi_out.h"
+#include "audio/sound_font.h"
 #include "audio/synth_midi_out.h"
 #include "audio/wav_file.h"
 #include "core/messages.h"
@@ -92,6 +93,34 @@ TEST(FirstOpenMidiOutTest, RealOutputsOpenOrFailCleanly) {
     }
     out.Close();
     out.Send(0x002891);
+}
+
+// A synthesizer prepared on another thread answers Open exactly as one opened
+// at once, and one that no Open takes is given back cleanly.
+TEST(SynthMidiOutTest, APreparedOpenAnswersAsAPlainOne) {
+    const std::vector<std::vector<std::filesystem::path>> lists = {{"/nonexistent/None.sf2"},
+                                                                   audio::SoundFontCandidates({})};
+    for (const auto& soundFonts : lists) {
+        audio::SynthMidiOut plain(soundFonts);
+        const bool plainOpened = plain.Open();
+        plain.Close();
+
+        audio::SynthMidiOut prepared(soundFonts);
+        prepared.Prepare();
+        prepared.Prepare();  // a second call changes nothing
+        EXPECT_EQ(prepared.Open(), plainOpened);
+        EXPECT_EQ(prepared.Problem(), plain.Problem());
+        prepared.Send(0x002891);
+        prepared.Close();
+
+        audio::SynthMidiOut unused(soundFonts);
+        unused.Prepare();
+        unused.Unprepare();
+        EXPECT_EQ(unused.Open(), plainOpened);  // opens afresh after an Unprepare
+
+        audio::SynthMidiOut dropped(soundFonts);
+        dropped.Prepare();  // destroyed while it may still be loading
+    }
 }
 
 TEST(PortMidiOutTest, SkipsThePassThroughPort) {

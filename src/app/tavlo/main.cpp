@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 
 #include "audio/first_open_midi_out.h"
 #include "core/tavlo.h"
@@ -25,9 +28,23 @@ std::string ExecutableDate() {
         .toStdString();
 }
 
+// The built-in synthesizer sounds on any computer; a MIDI port serves where it
+// cannot start. Reading its SoundFont and starting the sound output take a
+// good part of the start, so where the program's folder is known before Qt
+// starts (Linux), that work begins at once and runs beside Qt's own start.
+std::unique_ptr<tavlo::audio::FirstOpenMidiOut> PreparedMidiOut() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return nullptr;
+    auto midiOut = tavlo::audio::MakeDefaultMidiOut(exe.parent_path());
+    midiOut->Prepare();
+    return midiOut;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    auto midiOut = PreparedMidiOut();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tavlo");
     QApplication::setWindowIcon(tavlo::TavloIcon());
@@ -38,11 +55,12 @@ int main(int argc, char* argv[]) {
     tavlo::Tavlo tavlo;
     tavlo::StartupInfo info{QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
                             ExecutableDate()};
-    // The built-in synthesizer sounds on any computer; a MIDI port serves where it cannot start.
-    auto midiOut = tavlo::audio::MakeDefaultMidiOut(info.programFolder);
+    if (!midiOut) midiOut = tavlo::audio::MakeDefaultMidiOut(info.programFolder);
     tavlo.midiOut = midiOut.get();
     tavlo::TavloFrame frame(tavlo);
     if (!frame.Start(info)) return frame.ExitStatus().value_or(tavlo::kExitDataFileFailed);
+    // With sound switched off the prepared output would hold the sound device for nothing.
+    midiOut->Unprepare();
     int status = QApplication::exec();
     return frame.ExitStatus().value_or(status);
 }
