@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -102,6 +103,10 @@ void VoicingsForm::ConnectHandlers() {
     connect(showButton_, &QPushButton::clicked, this, typed);
     connect(previousButton_, &QPushButton::clicked, this, [this] { OnVoicingsPage(tavlo_, -1); });
     connect(nextButton_, &QPushButton::clicked, this, [this] { OnVoicingsPage(tavlo_, 1); });
+    connect(new QShortcut(QKeySequence::MoveToPreviousPage, this), &QShortcut::activated, this,
+            [this] { OnVoicingsPage(tavlo_, -1); });
+    connect(new QShortcut(QKeySequence::MoveToNextPage, this), &QShortcut::activated, this,
+            [this] { OnVoicingsPage(tavlo_, 1); });
     connect(spanCombo_, &QComboBox::currentIndexChanged, this,
             [this](int index) { OnVoicingsSpanChosen(tavlo_, index); });
     connect(rootCheck_, &QCheckBox::toggled, this,

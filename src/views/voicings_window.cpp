@@ -144,7 +144,7 @@ void StoreVoicingsOptions(Tavlo& tavlo) {
 }
 
 void OnVoicingsWindowLoaded(Tavlo& tavlo) {
-    LogVoicings(tavlo, "showing the window");
+    if (tavlo.log.LogEnabled) WriteLog(tavlo, "Showing Voicings Window");
     VoicingsState& v = tavlo.voicings;
     v.WindowOpen = true;
     FillSpanList(v);

@@ -42,6 +42,7 @@ TEST_F(VoicingsWindowUiTest, TypedChordGripClickedAndPagedThrough) {
     ASSERT_TRUE(Window().isVisible());
     EXPECT_EQ(Window().windowTitle(), "Voicings");
     EXPECT_TRUE(tavlo.voicings.WindowOpen);
+    EXPECT_EQ(app.LogLinesStartingWith("Showing Voicings Window").size(), 1u);
 
     Type("C");
     ASSERT_FALSE(tavlo.voicings.grips.empty());
@@ -62,6 +63,9 @@ TEST_F(VoicingsWindowUiTest, TypedChordGripClickedAndPagedThrough) {
     EXPECT_EQ(tavlo.voicings.page, 1);
     EXPECT_EQ(Window().PageLabel()->text().left(10), "Page 2 of ");
     EXPECT_TRUE(Window().PreviousButton()->isEnabled());
+    QTest::keyClick(Window().ChordEdit(), Qt::Key_PageDown);
+    QTest::keyClick(Window().ChordEdit(), Qt::Key_PageUp);
+    EXPECT_EQ(tavlo.voicings.page, 1) << "Page Down and Page Up turn the pages";
     QTest::mouseClick(Window().Grid(), Qt::LeftButton, {}, Window().Grid()->CellCentre(0));
     const Voicing& thirteenth = tavlo.voicings.grips[12];
     for (int s = 0; s < thirteenth.stringCount; ++s) {
