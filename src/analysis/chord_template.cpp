@@ -13,6 +13,7 @@
 #include "core/number_text.h"
 #include "core/tavlo.h"
 #include "theory/pitch_names.h"
+#include "views/voicings_window.h"
 
 namespace tavlo {
 
@@ -193,6 +194,7 @@ void UpdateChordTemplate(Tavlo& tavlo) {
         ClearTemplateSlots(state.Template);
     }
     if (windowOpen) ShowTemplateInWindow(tavlo, hasChord && TemplateChordExists(tavlo));
+    FollowTemplateChord(tavlo);
 }
 
 void UpdateTemplateKeyList(Tavlo& tavlo) {

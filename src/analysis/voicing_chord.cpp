@@ -187,6 +187,10 @@ VoicingChordReading ReadChordNotes(std::string_view text, const ChordLibrary& li
     return reading;
 }
 
+VoicingChord ChordOfType(int root, const ChordRecord& type) {
+    return {PitchClassOf(root), TypeTones(type), -1};
+}
+
 VoicingChordReading ReadVoicingChord(std::string_view text, const ChordLibrary& library) {
     const std::string_view trimmed = Trim(text);
     const bool isList = std::any_of(trimmed.begin(), trimmed.end(), IsListSeparator);

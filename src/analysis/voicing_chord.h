@@ -15,12 +15,16 @@ namespace tavlo {
 struct ChordTone {
     int semitones = 0;  // above the root, may exceed 11 ("9" is 14)
     std::string name;   // interval name: "1", "b3", "5", "9", ...
+
+    bool operator==(const ChordTone&) const = default;
 };
 
 struct VoicingChord {
     int root = 0;                  // pitch class
     std::vector<ChordTone> tones;  // the root ("1") first, one tone per pitch class
     int bass = -1;                 // pitch class the lowest note must sound, -1 = any
+
+    bool operator==(const VoicingChord&) const = default;
 };
 
 struct VoicingChordReading {
@@ -43,6 +47,9 @@ VoicingChordReading ReadChordName(std::string_view text, const ChordLibrary& lib
 // on that root ("C E G Bb D" is the ninth chord, D its "9"), otherwise the
 // plain interval names of one octave.
 VoicingChordReading ReadChordNotes(std::string_view text, const ChordLibrary& library);
+
+// A chord type of the library on a root, as the chord template holds it.
+VoicingChord ChordOfType(int root, const ChordRecord& type);
 
 // Either form: text with a blank or comma is a list of notes.
 VoicingChordReading ReadVoicingChord(std::string_view text, const ChordLibrary& library);

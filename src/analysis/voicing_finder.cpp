@@ -249,6 +249,19 @@ std::vector<Voicing> FindVoicings(const VoicingNeck& neck, const VoicingChord& c
     return voicings;
 }
 
+std::string VoicingFretsText(const Voicing& voicing) {
+    constexpr int kSingleDigitFrets = 9;
+    const auto end = voicing.frets.begin() + std::clamp(voicing.stringCount, 0, kMaxStrings);
+    const bool apart =
+        std::any_of(voicing.frets.begin(), end, [](int f) { return f > kSingleDigitFrets; });
+    std::string text;
+    for (auto fret = voicing.frets.begin(); fret != end; ++fret) {
+        if (apart && !text.empty()) text += ' ';
+        text += *fret < 0 ? std::string("x") : std::to_string(*fret);
+    }
+    return text;
+}
+
 std::vector<std::string> MissingToneNames(const Voicing& voicing, const VoicingChord& chord) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < std::min(chord.tones.size(), kMostTones); ++i) {

@@ -24,6 +24,8 @@ struct VoicingNeck {
     std::vector<int> openPitches;  // semitone number of each open string, lowest string first
     int fretCount = 0;             // highest fret, counted from the nut
     int capo = 0;                  // frets below it cannot be played; open strings sound at it
+
+    bool operator==(const VoicingNeck&) const = default;
 };
 
 struct Voicing {
@@ -49,6 +51,10 @@ unsigned TonesThatMayBeLeftOut(const VoicingChord& chord, int stringCount);
 // kMaxVoicingSpan (clamped). A neck without strings gives none.
 std::vector<Voicing> FindVoicings(const VoicingNeck& neck, const VoicingChord& chord,
                                   int span = kDefaultVoicingSpan);
+
+// "x32010" as players write it; where a fret above 9 occurs, the frets stand
+// apart: "x 10 12 12 12 x".
+std::string VoicingFretsText(const Voicing& voicing);
 
 // The interval names of the tones a grip leaves out, in the chord's order.
 std::vector<std::string> MissingToneNames(const Voicing& voicing, const VoicingChord& chord);

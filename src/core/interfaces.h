@@ -40,6 +40,9 @@ class Views {
 
     // Keyboard window: recolours the keys for SelectedKeyboardKey.
     virtual void UpdateKeyboard() {}
+
+    // Voicings window: re-reads its chord, grips, page and options.
+    virtual void UpdateVoicings() {}
 };
 
 // The chord diagram, the staff and the keyboard follow a new chord, in this

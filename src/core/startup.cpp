@@ -15,6 +15,7 @@
 #include "theory/intervals.h"
 #include "theory/note_names.h"
 #include "theory/pitch_names.h"
+#include "views/voicings_window.h"
 
 namespace tavlo {
 
@@ -72,6 +73,8 @@ void ShowOpenViewWindows(Tavlo& tavlo, Shell& shell) {
     if (w.DiagramWindowOpen) shell.ShowViewWindow(ViewWindow::Diagram);
     if (w.KeyboardWindowOpen) shell.ShowViewWindow(ViewWindow::Keyboard);
     if (w.NotationWindowOpen) shell.ShowViewWindow(ViewWindow::Notation);
+    ReadVoicingsOptions(tavlo);
+    if (tavlo.voicings.WindowOpen) shell.ShowVoicingsWindow();
 }
 
 void LoadMainWindow(Tavlo& tavlo, Shell& shell) {
@@ -117,6 +120,11 @@ void RecordWindowPositions(Tavlo& tavlo, Shell& shell) {
         if (auto pos = shell.ViewWindowPosition(ref.window)) {
             w.*ref.left = pos->left;
             w.*ref.top = pos->top;
+        }
+    }
+    if (tavlo.voicings.WindowOpen) {
+        if (auto pos = shell.VoicingsWindowPosition()) {
+            RecordVoicingsPosition(tavlo, pos->left, pos->top);
         }
     }
     if (auto pos = shell.MainWindowPosition()) {
@@ -189,6 +197,7 @@ void UnloadViewWindows(Shell& shell) {
     shell.CloseViewWindow(ViewWindow::Diagram);
     shell.CloseViewWindow(ViewWindow::Keyboard);
     shell.CloseViewWindow(ViewWindow::Notation);
+    shell.CloseVoicingsWindow();
 }
 
 }  // namespace tavlo

@@ -34,6 +34,11 @@ class Shell {
     // Where a window is now; nothing when it is not on screen.
     virtual std::optional<WindowPosition> ViewWindowPosition(ViewWindow window) = 0;
     virtual std::optional<WindowPosition> MainWindowPosition() = 0;
+
+    // The Voicings window, whose flag and place live in Tavlo.opt.
+    virtual void ShowVoicingsWindow() {}
+    virtual void CloseVoicingsWindow() {}
+    virtual std::optional<WindowPosition> VoicingsWindowPosition() { return std::nullopt; }
 };
 
 struct StartupInfo {
@@ -72,7 +77,8 @@ ExitAnswer TavloExitProcedure(Tavlo& tavlo, Shell& shell);
 // The main window's unload: shutdown banner, MIDI output closed, view windows closed.
 void UnloadTavlo(Tavlo& tavlo, Shell& shell);
 
-// Closes the fingerboard, chord diagram, keyboard and notation windows, in that order.
+// Closes the fingerboard, chord diagram, keyboard and notation windows, in that
+// order, then the Voicings window.
 void UnloadViewWindows(Shell& shell);
 
 }  // namespace tavlo

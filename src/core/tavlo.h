@@ -14,6 +14,7 @@
 #include "files/chord_file_record.h"
 #include "library/chord_record.h"
 #include "library/instrument.h"
+#include "views/voicings_state.h"
 
 namespace tavlo {
 
@@ -147,6 +148,7 @@ struct Tavlo {
     int OctaveShift = 0;  // octaves added to every note on the staff, -1..1; not saved
     ChordFileState chordFile;
     OptionsState options;  // Tavlo.opt
+    VoicingsState voicings;
 
     Tavlo() = default;
     Tavlo(const Tavlo&) = delete;

@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/tavlo.h"
 #include "library/instruments_file.h"
+#include "views/voicings_window.h"
 
 namespace tavlo {
 
@@ -76,6 +77,7 @@ void UpdateInstrument(Tavlo& tavlo) {
     tavlo.views->ShowInstrumentList();
     UpdateTuning(tavlo);
     if (tavlo.midi.MidiEnabled) ShowInstrumentMIDIPatch(tavlo);
+    RefreshVoicings(tavlo);
 }
 
 void ShowInstrumentMIDIPatch(Tavlo& tavlo) {
@@ -107,6 +109,7 @@ void OnInstrumentChosen(Tavlo& tavlo, int index) {
     views.DrawFingerboardDots();
     ScanChord(tavlo);
     RedrawChordViews(views);
+    RefreshVoicings(tavlo);
 }
 
 void OnTuningChosen(Tavlo& tavlo, int index) {
@@ -119,6 +122,7 @@ void OnTuningChosen(Tavlo& tavlo, int index) {
     // The frets stay: the same grip now sounds other notes.
     UpdateOpenStringPitches(tavlo);
     ScanAndRedraw(tavlo);
+    RefreshVoicings(tavlo);
 }
 
 void OnCapoChosen(Tavlo& tavlo, int index) {
@@ -131,6 +135,7 @@ void OnCapoChosen(Tavlo& tavlo, int index) {
     views.UpdateFingerboardLayout();
     views.UpdateFingerboard();
     RedrawChordViews(views);
+    RefreshVoicings(tavlo);
 }
 
 }  // namespace tavlo

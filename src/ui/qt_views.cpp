@@ -7,6 +7,7 @@
 #include "ui/keyboard_form.h"
 #include "ui/score_form.h"
 #include "ui/toolbar.h"
+#include "ui/voicings_form.h"
 
 namespace tavlo {
 
@@ -95,6 +96,10 @@ void QtViews::UpdateKeyboard() {
 
 void QtViews::UpdateNotation() {
     if (score_ != nullptr) score_->UpdateNotation();
+}
+
+void QtViews::UpdateVoicings() {
+    if (voicings_ != nullptr) voicings_->UpdateVoicings();
 }
 
 }  // namespace tavlo

@@ -10,6 +10,7 @@ class FingerboardForm;
 class DiagramForm;
 class KeyboardForm;
 class ScoreForm;
+class VoicingsForm;
 
 class QtViews : public Views {
   public:
@@ -43,6 +44,9 @@ class QtViews : public Views {
     void UpdateKeyboardFingering() override;
     void UpdateKeyboard() override;
     void UpdateNotation() override;
+    // Voicings window
+    void SetVoicingsForm(VoicingsForm* form) { voicings_ = form; }
+    void UpdateVoicings() override;
 
   private:
     Toolbar* toolbar_ = nullptr;
@@ -51,6 +55,7 @@ class QtViews : public Views {
     bool busy_ = false;
     FingerboardForm* fingerboard_ = nullptr;
     DiagramForm* diagram_ = nullptr;
+    VoicingsForm* voicings_ = nullptr;
 };
 
 }  // namespace tavlo

@@ -15,6 +15,7 @@
 #include "ui/midi_options_form.h"
 #include "ui/score_form.h"
 #include "ui/twips.h"
+#include "ui/voicings_form.h"
 #include "ui/workshop_menu.h"
 
 namespace tavlo {
@@ -34,11 +35,13 @@ TavloFrame::TavloFrame(Tavlo& tavlo, Prompts* prompts) : tavlo_(tavlo) {
     tavlo_.clock = &clock_;
     chordWindows_ = std::make_unique<ChordViewWindows>(tavlo_, *this, views_);
     CreateKeyboardAndNotationWindows();
+    CreateVoicingsWindow();
 }
 
 TavloFrame::~TavloFrame() {
     views_.SetKeyboardForm(nullptr);
     views_.SetScoreForm(nullptr);
+    views_.SetVoicingsForm(nullptr);
     views_.SetToolbar(nullptr);
     views_.SetBusyPointer(false);
     if (tavlo_.views == &views_) tavlo_.views = &tavlo_.noViews;
@@ -103,6 +106,7 @@ void TavloFrame::ShowMainWindow() {
         views_.SetToolbar(toolbar_.get());
         chordWindows_->ConnectMenu(*toolbar_);
         ConnectWindowMenu();
+        ConnectVoicingsMenu();
         QObject::connect(toolbar_->Menu().midiOptions, &QAction::triggered, toolbar_.get(),
                          [this] { ShowMidiOptions(); });
         ConnectWorkshopMenus(tavlo_, *toolbar_);
@@ -171,6 +175,13 @@ void TavloFrame::MainWindowMinimised(bool minimised) {
             widget->showMinimized();
         } else {
             widget->showNormal();
+        }
+    }
+    if (voicings_ && tavlo_.voicings.WindowOpen) {
+        if (minimised) {
+            voicings_->showMinimized();
+        } else {
+            voicings_->showNormal();
         }
     }
 }

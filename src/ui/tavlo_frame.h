@@ -22,6 +22,7 @@ class HelpWindow;
 class LogonForm;
 class KeyboardForm;
 class ScoreForm;
+class VoicingsForm;
 
 inline constexpr int kExitDataFileFailed = 1;
 
@@ -74,9 +75,17 @@ class TavloFrame : public Shell, public ToolbarHost {
     // Sound: the MIDI options dialog, modal over the main window.
     void ShowMidiOptions();
 
+    // The Voicings window (Shell), created with the frame.
+    VoicingsForm* Voicings() const { return voicings_.get(); }
+    void ShowVoicingsWindow() override;
+    void CloseVoicingsWindow() override;
+    std::optional<WindowPosition> VoicingsWindowPosition() override;
+
   private:
     void CreateKeyboardAndNotationWindows();
     void ConnectWindowMenu();
+    void CreateVoicingsWindow();
+    void ConnectVoicingsMenu();
 
     // The view window's widget, once the window exists.
     QWidget* ViewWidget(ViewWindow window) const;
@@ -96,6 +105,7 @@ class TavloFrame : public Shell, public ToolbarHost {
     std::unique_ptr<ScoreForm> score_;
     // Last, so the windows go before the views that reach them.
     std::unique_ptr<ChordViewWindows> chordWindows_;
+    std::unique_ptr<VoicingsForm> voicings_;
 };
 
 }  // namespace tavlo

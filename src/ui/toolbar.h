@@ -46,6 +46,7 @@ struct ToolbarMenu {
     QAction* keyboardWindow = nullptr;
     QAction* notationWindow = nullptr;
     QAction* showAll = nullptr;
+    QAction* voicingsWindow = nullptr;
     QAction* help = nullptr;
     QAction* about = nullptr;
 };

@@ -43,6 +43,7 @@ void Toolbar::BuildMenus() {
     menu_.fingerboardWindow = AddEntry(window, "&Fingerboard", "FingerboardWindowMenu", false);
     menu_.keyboardWindow = AddEntry(window, "&Keyboard", "KeyboardWindowMenu", false);
     menu_.notationWindow = AddEntry(window, "&Notation", "NotationWindowMenu", false);
+    menu_.voicingsWindow = AddEntry(window, "&Voicings", "VoicingsWindowMenu", false);
     window->addSeparator();
     menu_.showAll = AddEntry(window, "Show &All", "ShowAllMenu", false);
 

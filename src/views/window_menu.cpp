@@ -19,4 +19,10 @@ void ShowAllViewWindows(Tavlo& tavlo, Shell& shell) {
     tavlo.views->SetBusyPointer(false);
 }
 
+void ShowVoicingsWindowFromMenu(Tavlo& tavlo, Shell& shell) {
+    tavlo.views->SetBusyPointer(true);
+    shell.ShowVoicingsWindow();
+    tavlo.views->SetBusyPointer(false);
+}
+
 }  // namespace tavlo

@@ -14,4 +14,7 @@ void ShowViewWindowFromMenu(Tavlo& tavlo, Shell& shell, ViewWindow window);
 // The fingerboard, chord diagram, keyboard and notation windows, in that order.
 void ShowAllViewWindows(Tavlo& tavlo, Shell& shell);
 
+// The Voicings window: loads it when it is closed, else brings it to the front.
+void ShowVoicingsWindowFromMenu(Tavlo& tavlo, Shell& shell);
+
 }  // namespace tavlo

@@ -38,6 +38,7 @@ class RecordingViews : public Views {
         calls.push_back(busy ? "BusyPointer" : "NormalPointer");
     }
     void UpdateKeyboard() override { calls.push_back("UpdateKeyboard"); }
+    void UpdateVoicings() override { calls.push_back("UpdateVoicings"); }
 };
 
 // Answers questions from a script (Ok when the script is empty) and records

@@ -74,7 +74,7 @@ TEST_F(ToolbarTest, MenuBarHoldsEveryEntryWithItsAccessKey) {
                   "&File: &Open Chord &Save Chord - Copy Diagram to &Clipboard - E&xit",
                   "&Options: &Diagram Layout &MIDI Options &General Options &Save Settings Now",
                   "&Tools: &Instruments Workshop &Chords Workshop",
-                  "&Window: &Chords &Fingerboard &Keyboard &Notation - Show &All",
+                  "&Window: &Chords &Fingerboard &Keyboard &Notation &Voicings - Show &All",
                   "&Help: &Tavlo Help - &About Tavlo"}));
 }
 

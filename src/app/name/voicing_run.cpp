@@ -16,8 +16,6 @@ namespace tavlo::name {
 
 namespace {
 
-constexpr int kSingleDigitFrets = 9;
-
 struct ChordReading {
     VoicingChord chord;
     std::string error;
@@ -49,17 +47,8 @@ VoicingNeck NeckOf(const Tavlo& tavlo) {
     return neck;
 }
 
-// "x32010" as players write it; frets above 9 written apart: "x 10 12 12 12 x".
 std::string FretsText(const Voicing& voicing) {
-    const auto end = voicing.frets.begin() + voicing.stringCount;
-    const bool apart =
-        std::any_of(voicing.frets.begin(), end, [](int f) { return f > kSingleDigitFrets; });
-    std::string text;
-    for (auto fret = voicing.frets.begin(); fret != end; ++fret) {
-        if (apart && !text.empty()) text += ' ';
-        text += *fret < 0 ? std::string("x") : std::to_string(*fret);
-    }
-    return text;
+    return VoicingFretsText(voicing);
 }
 
 std::string JoinedNames(const std::vector<std::string>& names, const char* separator) {

@@ -34,6 +34,7 @@ class RecordingShell : public Shell {
     int viewsOnScreen = 0;
     std::map<ViewWindow, WindowPosition> viewPositions;
     std::optional<WindowPosition> mainPosition;
+    std::optional<WindowPosition> voicingsPosition;
 
     void ShowSplash() override {
         calls.push_back("ShowSplash");
@@ -61,6 +62,12 @@ class RecordingShell : public Shell {
     std::optional<WindowPosition> MainWindowPosition() override {
         calls.push_back("PositionMain");
         return mainPosition;
+    }
+    void ShowVoicingsWindow() override { calls.push_back("ShowVoicings"); }
+    void CloseVoicingsWindow() override { calls.push_back("CloseVoicings"); }
+    std::optional<WindowPosition> VoicingsWindowPosition() override {
+        calls.push_back("PositionVoicings");
+        return voicingsPosition;
     }
 };
 

@@ -145,8 +145,9 @@ TEST_F(ShutdownTest, UnloadWritesTheBannerAndClosesTheViewWindowsInOrder) {
     EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
               (std::vector<std::string>{"", kRule, "Shutting down Tavlo. Let's have a beer now.",
                                         kRule}));
-    EXPECT_EQ(shell.calls, (std::vector<std::string>{"CloseFingerboard", "CloseDiagram",
-                                                     "CloseKeyboard", "CloseNotation"}));
+    EXPECT_EQ(shell.calls,
+              (std::vector<std::string>{"CloseFingerboard", "CloseDiagram", "CloseKeyboard",
+                                        "CloseNotation", "CloseVoicings"}));
     // A whole run: the log holds this run's lines, from the first rule to the last.
     EXPECT_EQ(lines.front(), kRule);
 }
