@@ -13,6 +13,9 @@
 namespace tavlo {
 
 inline int Modulo12(int value) {
+    // Every scan reduces each string's note this way; a tuning note plus a
+    // fret on the neck is below 24, and skips the two divisions.
+    if (value >= 0 && value < 24) return value < 12 ? value : value - 12;
     return ((value % 12) + 12) % 12;
 }
 

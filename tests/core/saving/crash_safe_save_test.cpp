@@ -1,6 +1,6 @@
 // A save that is cut off, by a killed process or by a disk that fills up,
-// leaves each data file either as it was or as the save wrote it, never half
-// written.
+// leaves each data file, and a chord file saved over an older one, either as
+// it was or as the save wrote it, never half written.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -10,13 +10,18 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "core/messages.h"
+#include "files/chord_file.h"
+#include "files/chord_file_record.h"
 #include "files/workspace_file.h"
 #include "library/chords_file.h"
 #include "library/instruments_file.h"
@@ -32,21 +37,39 @@ using SaveFunction = bool (*)(Tavlo&, int);
 struct DataFile {
     const char* name;
     SaveFunction file;
+    bool fullPathInMessage;  // message 5 names the file by its whole path
 };
 
-// In the order the exit procedure saves them.
+constexpr const char* kChordFileName = "Mine.cff";
+
+// A chord file in the program folder, with the data files' directions: 1
+// reads it (into the chord file record), 0 saves the record over it.
+bool MineChordFile(Tavlo& tavlo, int direction) {
+    return ChordFile(tavlo, direction == 1 ? 0 : 1, (tavlo.app.AppPath / kChordFileName).string());
+}
+
+// The three data files in the order the exit procedure saves them, then a
+// chord file the user saves over an older one.
 const DataFile kDataFiles[] = {
-    {"Tavlo.ini", WorkspaceFile},
-    {"Chords.dat", ChordsFile},
-    {"Instrums.dat", InstrumentsFile},
+    {"Tavlo.ini", WorkspaceFile, false},
+    {"Chords.dat", ChordsFile, false},
+    {"Instrums.dat", InstrumentsFile, false},
+    {kChordFileName, MineChordFile, true},
 };
+
+std::string TestDataFile(const std::string& name) {
+    std::ifstream in(std::string(TAVLO_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class CrashSafeSave : public ::testing::Test {
   protected:
     CrashSafeSave() {
         CreateMessageTable(tavlo);
+        tavlo.app.ChordFileHeader = "[Chord File Format (cff) v2.0]";  // as the start-up sets it
+        f.dir.Write(kChordFileName, TestDataFile("chord_c_major.cff"));
         for (const DataFile& data : kDataFiles) {
-            f.dir.CopyDelivered(data.name);
+            if (std::string_view(data.name) != kChordFileName) f.dir.CopyDelivered(data.name);
             old_[data.name] = f.dir.Read(data.name);
             EXPECT_TRUE(data.file(tavlo, 1)) << data.name;
         }
@@ -76,6 +99,9 @@ class CrashSafeSave : public ::testing::Test {
                 instrument.Tunings[static_cast<std::size_t>(t)].Name += longText;
             }
         }
+        ChordFileRecord& chord = tavlo.chordFile.record;
+        for (int line = 0; line < 20; ++line) chord.Description += longText;
+        chord.Frets[0] = 3;
     }
 
     void RestoreOldFiles() {
@@ -143,9 +169,10 @@ TEST_F(CrashSafeSave, WriteThatFailsPartWayLeavesTheOldFileAndReports) {
             ::setrlimit(RLIMIT_FSIZE, &fileSize);
             f.prompts.dialogs.clear();
             const bool saved = data.file(tavlo, 0);
-            const bool reported =
-                f.prompts.dialogs.size() == 1 &&
-                f.prompts.dialogs[0].errorText == std::string(data.name) + ": File too large";
+            const std::string shownName =
+                data.fullPathInMessage ? (tavlo.app.AppPath / data.name).string() : data.name;
+            const bool reported = f.prompts.dialogs.size() == 1 &&
+                                  f.prompts.dialogs[0].errorText == shownName + ": File too large";
             ::_exit(saved ? 1 : reported ? 0 : 2);
         }
         int status = 0;
@@ -155,7 +182,8 @@ TEST_F(CrashSafeSave, WriteThatFailsPartWayLeavesTheOldFileAndReports) {
         EXPECT_EQ(f.dir.Read(data.name), old_.at(data.name));
         int files = 0;
         for ([[maybe_unused]] const auto& entry : fs::directory_iterator(f.dir.path())) ++files;
-        EXPECT_EQ(files, 3) << "the unfinished temporary file is removed";
+        EXPECT_EQ(files, static_cast<int>(std::size(kDataFiles)))
+            << "the unfinished temporary file is removed";
     }
 }
 
