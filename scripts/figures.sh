@@ -7,10 +7,11 @@
 # Needs xvfb-run (package xvfb) and /usr/bin/time (package time). Where no
 # sound server runs, a PulseAudio null sink (package pulseaudio) gives the
 # synthesizer an output that keeps real time, as a sound card does.
+#   bash scripts/figures.sh [BUILD_FOLDER]     (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build/release
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+build=${1:-build/release}
+[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)" --target tavlo tavlo_view_harness tavlo_bench >/dev/null
 
 if command -v pulseaudio >/dev/null && ! pactl info >/dev/null 2>&1; then
