@@ -242,7 +242,13 @@ TEST_F(VoicingsWindowTest, FollowsTheTemplateChordAsItChanges) {
 TEST_F(VoicingsWindowTest, ATypedChordStaysWhileTheFingeringChanges) {
     Open();
     Type("Bbmaj7");
+    const Voicing* before = Grips().data();
+    ViewCalls().clear();
     FingerString(tavlo, 1, 3, MouseButton::Left);  // runs the template update
+    EXPECT_EQ(std::find(ViewCalls().begin(), ViewCalls().end(), "UpdateVoicings"),
+              ViewCalls().end())
+        << "nothing the window shows has changed";
+    EXPECT_EQ(Grips().data(), before) << "the grips were not worked out again";
     OnVoicingChosen(tavlo, 2);
     EXPECT_EQ(tavlo.voicings.chordName, "Bbmaj7");
 }
