@@ -14,6 +14,7 @@
 #include "files/chord_file_record.h"
 #include "library/chord_record.h"
 #include "library/instrument.h"
+#include "library/octave_marks.h"
 
 namespace tavlo {
 
@@ -147,6 +148,8 @@ struct Tavlo {
     int OctaveShift = 0;  // octaves added to every note on the staff, -1..1; not saved
     ChordFileState chordFile;
     OptionsState options;  // Tavlo.opt
+    // Octave marks of Tavlo.opt that no tuning took; the rest live in the tunings.
+    OctaveMarkState octaveMarks;
 
     Tavlo() = default;
     Tavlo(const Tavlo&) = delete;
