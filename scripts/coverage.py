@@ -10,9 +10,10 @@ player's chord is listed at all and listed first.
 
 A result names the player's chord when its root is the player's root and its
 chord type is the player's, an omission mark such as "(no5)" aside. The bass
-suffix is not compared (the tables check it themselves): so a re-entrant
-ukulele, whose G string the scan takes as the bass, is not charged with the
-" (G)" that follows its names. A slash name whose bass is no tone of the chord
+suffix is not compared (the tables check it themselves): a re-entrant ukulele
+is named with its lowest-sounding string as the bass when its octave marks
+(Tavlo.opt in the data folder) are read, and with its G string without them,
+and neither is charged for the suffix. A slash name whose bass is no tone of the chord
 ("Am/G") is the chord with that tone added ("Am7", its seventh in the bass).
 
 The tables are checked first: every name must be known below, every fingered

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the delivered data files data/Instrums.dat, data/Chords.dat and
-data/Tavlo.ini in the program's own format: Windows-1252, CR LF line ends,
+"""Writes the delivered data files data/Instrums.dat, data/Chords.dat,
+data/Tavlo.ini and data/Tavlo.opt (the octave marks) in the program's own format: Windows-1252, CR LF line ends,
 chord types already in listing order, so that loading and saving them again
 gives the same bytes.
 
@@ -361,6 +361,35 @@ def instruments_lines():
     return lines
 
 
+# Re-entrant tunings: (instrument, tuning, octaves each string sounds above
+# the rising rule, lowest string first). The ukulele's G and its D tuning's A
+# sit an octave up, between the third and the first string; the five-string
+# banjo's short drone (string 0 here) sounds a third or fourth above its top D,
+# two octaves above the rule; the charango's G C E courses lie above its A.
+OCTAVE_MARKS = [
+    ("Ukulele", "Standard", [1, 0, 0, 0]),
+    ("Ukulele", "D tuning", [1, 0, 0, 0]),
+    ("Banjo (5 strings)", "Open G", [2, 0, 0, 0, 0]),
+    ("Banjo (5 strings)", "Double C", [2, 0, 0, 0, 0]),
+    ("Banjo (5 strings)", "Open D", [2, 0, 0, 0, 0]),
+    ("Banjo (5 strings)", "Sawmill", [2, 0, 0, 0, 0]),
+    ("Banjo (5 strings)", "Drop C", [2, 0, 0, 0, 0]),
+    ("Charango", "Standard", [1, 1, 1, 0, 0]),
+]
+
+
+def options_lines():
+    """Tavlo.opt: the octave marks, as OctaveMarks=<instrument>TAB<tuning>TAB<digits>."""
+    tunings = {(name, tuning): strings for name, strings, _, _, rows in INSTRUMENTS
+               for tuning, _ in rows}
+    lines = []
+    for name, tuning, octaves in OCTAVE_MARKS:
+        check(tunings.get((name, tuning)) == len(octaves), f"no such tuning '{name}' {tuning}")
+        check(all(0 <= o <= 2 for o in octaves), f"bad octave marks for '{name}' {tuning}")
+        lines.append(f"OctaveMarks={name}\t{tuning}\t" + "".join(str(o) for o in octaves))
+    return lines
+
+
 def main():
     chords = chord_rows()
     modes = mode_rows()
@@ -375,6 +404,7 @@ def main():
     ws = workspace_lines(major)
     check(len(ws) == 54, "the workspace needs 54 lines")
     write("Tavlo.ini", ws)
+    write("Tavlo.opt", options_lines())
     print(f"{len(INSTRUMENTS)} instruments, {len(chords)} chord types, {len(modes)} modes,"
           f" major triad at {major}")
 

@@ -5,6 +5,7 @@
 
 #include "analysis/voicing_chord.h"
 #include "library/instrument.h"
+#include "library/octave_marks.h"
 
 namespace tavlo {
 
@@ -102,6 +103,12 @@ std::vector<std::string_view> SplitCompactNotes(std::string_view text) {
     return names;
 }
 
+// The "'" marks at the end of a note name, each an octave up.
+std::size_t MarkCount(std::string_view name) {
+    const std::size_t kept = name.find_last_not_of('\'');
+    return kept == std::string_view::npos ? name.size() : name.size() - kept - 1;
+}
+
 }  // namespace
 
 FretText ParseFretText(std::string_view text) {
@@ -122,7 +129,7 @@ NoteNamesText ParseNoteNames(std::string_view text) {
     std::vector<std::string_view> names;
     if (HasSeparator(text)) {
         Fields split = SplitFields(text);
-        if (!split.error.empty()) return {{}, "note names with " + split.error};
+        if (!split.error.empty()) return {{}, "note names with " + split.error, {}};
         names = std::move(split.fields);
     } else if (!text.empty()) {
         names = SplitCompactNotes(text);
@@ -131,15 +138,21 @@ NoteNamesText ParseNoteNames(std::string_view text) {
     if (count < kMinNoteNames || count > kMaxStrings) {
         return {
             {},
-            "give 3 to 6 note names, one per string from the lowest, not " + std::to_string(count)};
+            "give 3 to 6 note names, one per string from the lowest, not " + std::to_string(count),
+            {}};
     }
     NoteNamesText result;
     for (std::string_view name : names) {
-        int pitchClass = ReadNoteName(name);
+        const std::size_t marks = MarkCount(name);
+        if (marks > static_cast<std::size_t>(kMaxOctaveMark)) {
+            return {{}, Quoted(name) + " is raised by more than two octaves", {}};
+        }
+        const int pitchClass = ReadNoteName(name.substr(0, name.size() - marks));
         if (pitchClass < 0) {
-            return {{}, Quoted(name) + " is not a note name (write C, C#, Db, ... B)"};
+            return {{}, Quoted(name) + " is not a note name (write C, C#, Db, ... B)", {}};
         }
         result.pitchClasses.push_back(pitchClass);
+        result.octaves.push_back(static_cast<int>(marks));
     }
     return result;
 }

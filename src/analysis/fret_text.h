@@ -22,10 +22,13 @@ struct FretText {
 FretText ParseFretText(std::string_view text);
 
 // Pitch classes of note names such as "E A D G B E", "D,A,D,G,A,D" or
-// "DADGAD", with sharps or flats ("C#", "Eb", "Bbb").
+// "DADGAD", with sharps or flats ("C#", "Eb", "Bbb"). A trailing "'" marks a
+// string an octave above the rising rule, "''" two: "G' C E A" is the
+// ukulele's re-entrant tuning.
 struct NoteNamesText {
     std::vector<int> pitchClasses;
     std::string error;
+    std::vector<int> octaves;  // one per name, 0 without a mark
 };
 
 NoteNamesText ParseNoteNames(std::string_view text);

@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "analysis/current_strings.h"
 #include "core/tavlo.h"
+#include "library/octave_marks.h"
 
 namespace tavlo {
 
@@ -53,9 +55,26 @@ inline PitchMask RotateToRoot(PitchMask set, int root) {
 // What the played strings sound, in the scan's terms.
 struct FingeredNotes {
     PitchMask pitchClasses = 0;
-    int bass = 0;      // pitch class of the lowest-numbered played string, 0 if none
+    int bass = 0;      // pitch class of the lowest-numbered played string, 0 if none;
+                       // with octave marks, of the lowest sounding one
     int distinct = 0;  // number of different pitch classes
 };
+
+// A re-entrant tuning's bass: the pitch class of the lowest sounding played
+// string (the first of equal ones). The ukulele's 0003 sounds G4 C4 E4 C5, so
+// its bass is C, not the G of string 0. Nothing when no string is played.
+inline std::optional<int> LowestSoundingPitchClass(const Tavlo& tavlo, int stringCount) {
+    std::optional<int> lowestPitch;
+    for (int s = 0; s < stringCount; ++s) {
+        const auto slot = static_cast<std::size_t>(s);
+        const int fret = tavlo.fingering.Fret[slot];
+        if (fret < 0) continue;
+        const int pitch = tavlo.fingering.OpenPitch[slot] + fret;
+        if (!lowestPitch || pitch < *lowestPitch) lowestPitch = pitch;
+    }
+    if (!lowestPitch) return std::nullopt;
+    return Modulo12(*lowestPitch);
+}
 
 inline FingeredNotes ReadFingeredNotes(const Tavlo& tavlo) {
     FingeredNotes notes;
@@ -73,6 +92,11 @@ inline FingeredNotes ReadFingeredNotes(const Tavlo& tavlo) {
         }
         if ((notes.pitchClasses & PitchBit(pitchClass)) == 0) ++notes.distinct;
         notes.pitchClasses |= PitchBit(pitchClass);
+    }
+    // Only a tuning with octave marks has strings out of pitch order.
+    if (const Tuning* tuning = CurrentTuningOrNull(tavlo);
+        tuning != nullptr && HasOctaveMarks(*tuning, strings.count)) {
+        notes.bass = LowestSoundingPitchClass(tavlo, strings.count).value_or(notes.bass);
     }
     return notes;
 }

@@ -11,6 +11,7 @@
 #include "files/workspace_file.h"
 #include "library/chords_file.h"
 #include "library/instruments_file.h"
+#include "library/octave_marks.h"
 #include "sound/midi_output.h"
 #include "theory/intervals.h"
 #include "theory/note_names.h"
@@ -91,6 +92,7 @@ bool ReadDataFiles(Tavlo& tavlo) {
     CreateTheoryTables(tavlo);
     if (!ChordsFile(tavlo, 1) || !InstrumentsFile(tavlo, 1)) return false;
     ReadOptionsFile(tavlo);
+    ApplyOctaveMarkOptions(tavlo);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "files/chord_file_record.h"
 #include "library/chord_record.h"
 #include "library/instrument.h"
+#include "library/octave_marks.h"
 #include "views/voicings_state.h"
 
 namespace tavlo {
@@ -149,6 +150,8 @@ struct Tavlo {
     ChordFileState chordFile;
     OptionsState options;  // Tavlo.opt
     VoicingsState voicings;
+    // Octave marks of Tavlo.opt that no tuning took; the rest live in the tunings.
+    OctaveMarkState octaveMarks;
 
     Tavlo() = default;
     Tavlo(const Tavlo&) = delete;

@@ -14,6 +14,10 @@ inline constexpr int kStoredDots = 20;  // dots 0..19 are kept in the file
 struct Tuning {
     std::string Name;
     std::array<int, 7> Notes{};  // pitch class of each open string, 0 = lowest string
+    // Octaves each string sounds above the rising rule (a re-entrant string:
+    // the ukulele's high G). Kept in Tavlo.opt, never in Instrums.dat; see
+    // library/octave_marks.h.
+    std::array<int, kMaxStrings> Octaves{};
 
     bool operator==(const Tuning&) const = default;
 };

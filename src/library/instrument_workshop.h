@@ -31,7 +31,8 @@ struct InstrumentWorkshop {
     int WorkshopTuningIndex = 0;
     WorkshopMode mode = WorkshopMode::Normal;
     std::array<int, kMaxStrings> TuneNotes{};
-    int TuneString = 0;  // the string a note button tunes
+    int TuneString = 0;                          // the string a note button tunes
+    std::array<int, kMaxStrings> TuneOctaves{};  // the "8va" boxes: octave marks being tuned
 
     // What the window shows.
     ChoiceList instrumentList;
@@ -85,6 +86,11 @@ void OnDeleteTuning(Tavlo& tavlo, InstrumentWorkshop& workshop);
 void OnTune(InstrumentWorkshop& workshop);
 void OnStringPanelClicked(InstrumentWorkshop& workshop, int s);
 void OnWorkshopNote(InstrumentWorkshop& workshop, int n);
+// A string's "8va" box: ticked raises it an octave above the rising rule (a
+// re-entrant string), unticked clears its mark. Kept by "Save" with the notes.
+void OnOctaveMarkClicked(InstrumentWorkshop& workshop, int s, bool ticked);
+// The box's text: "8va", or "15ma" for a string two octaves up.
+std::string OctaveMarkCaption(int octaves);
 
 // "OK" (or "Save" in Tune mode) and "Cancel"; true when the window closes.
 bool OnInstrumentWorkshopExit(Tavlo& tavlo, InstrumentWorkshop& workshop);

@@ -10,6 +10,7 @@
 #include "core/toolbar_handlers.h"
 #include "library/instrument_library_check.h"
 #include "library/instrument_workshop.h"
+#include "library/octave_marks.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {
@@ -69,6 +70,7 @@ void OnTune(InstrumentWorkshop& workshop) {
     workshop.mode = WorkshopMode::Tune;
     const Tuning& tuning = workshop.ShownTuning();
     std::copy_n(tuning.Notes.begin(), kMaxStrings, workshop.TuneNotes.begin());
+    workshop.TuneOctaves = tuning.Octaves;
     UpdateWorkshopMode(workshop);
     workshop.characteristicsText = "Select a string";
 }
@@ -88,6 +90,20 @@ void OnWorkshopNote(InstrumentWorkshop& workshop, int n) {
     workshop.stringCaptions[s] = LookupNoteName(n);
 }
 
+void OnOctaveMarkClicked(InstrumentWorkshop& workshop, int s, bool ticked) {
+    if (workshop.mode != WorkshopMode::Tune || workshop.WorkshopInstrumentCount == 0 || s < 0 ||
+        s >= std::min(workshop.Shown().StringCount, kMaxStrings)) {
+        return;
+    }
+    int& octaves = workshop.TuneOctaves[static_cast<std::size_t>(s)];
+    // A box ticked again keeps a two-octave mark read from the options.
+    octaves = ticked ? std::max(octaves, 1) : 0;
+}
+
+std::string OctaveMarkCaption(int octaves) {
+    return octaves >= 2 ? "15ma" : "8va";
+}
+
 bool OnInstrumentWorkshopExit(Tavlo& tavlo, InstrumentWorkshop& workshop) {
     if (workshop.mode == WorkshopMode::Tune) {
         // "Save" tunes whichever tuning is shown now.
@@ -95,6 +111,8 @@ bool OnInstrumentWorkshopExit(Tavlo& tavlo, InstrumentWorkshop& workshop) {
             Tuning& tuning = workshop.ShownTuning();
             const int strings = std::clamp(workshop.Shown().StringCount, 0, kMaxStrings);
             std::copy_n(workshop.TuneNotes.begin(), strings, tuning.Notes.begin());
+            tuning.Octaves.fill(0);
+            std::copy_n(workshop.TuneOctaves.begin(), strings, tuning.Octaves.begin());
         }
         LeaveTuneMode(workshop);
         return false;
@@ -107,6 +125,9 @@ bool OnInstrumentWorkshopExit(Tavlo& tavlo, InstrumentWorkshop& workshop) {
     if (!Confirm(tavlo, "Save instrument changes?")) return false;
     const int oldInstrument = tavlo.instruments.CurrentInstrument;
     StoreWorkshopInstruments(tavlo, workshop);
+    // The marks travel with their tunings through renames and deletions; the
+    // options follow now, so the exit save writes them.
+    StoreOctaveMarkOptions(tavlo);
     FitFingeringToInstrument(tavlo, oldInstrument);
     UpdateInstrument(tavlo);
     ScanChord(tavlo);

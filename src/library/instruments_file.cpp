@@ -75,6 +75,13 @@ void UpdateOpenStringPitches(Tavlo& tavlo) {
         int step = ((notes[s] - notes[s - 1]) % 12 + 12) % 12;
         pitch[s] = pitch[s - 1] + step;
     }
+    // A re-entrant string sounds above what the rule gives: the ukulele's G C
+    // E A gives 7 12 16 21, and its marked G sounds 19, between the E and the A.
+    const auto& octaves = lib.CurrentTuningRecord().Octaves;
+    const int strings = std::clamp(lib.Current().StringCount, 0, kMaxStrings);
+    for (std::size_t s = 0; s < static_cast<std::size_t>(strings); ++s) {
+        pitch[s] += 12 * octaves[s];
+    }
 }
 
 }  // namespace tavlo

@@ -10,7 +10,8 @@ struct Tavlo;
 bool InstrumentsFile(Tavlo& tavlo, int direction);
 
 // Open-string pitches of the current tuning, each string at or above the one
-// below it (a repeated pitch class is a unison, never an octave).
+// below it (a repeated pitch class is a unison, never an octave), then each
+// string raised by its octave marks (library/octave_marks.h).
 void UpdateOpenStringPitches(Tavlo& tavlo);
 
 }  // namespace tavlo

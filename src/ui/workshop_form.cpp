@@ -27,6 +27,8 @@ constexpr double kWidth = 7935, kHeight = 4800;
 constexpr double kPictureLeft = 840, kPictureTop = 1620, kPictureWidth = 2895,
                  kPictureHeight = 2415;
 constexpr double kNaturalWidth = kPictureWidth / 7;
+// The dots, and in tune mode the octave marks in their place.
+constexpr double kDotsLeft = 3900, kDotsTop = 1560, kDotsWidth = 3915, kDotsHeight = 2475;
 
 void Fill(QComboBox& combo, const ChoiceList& list) {
     QSignalBlocker block(combo);
@@ -87,6 +89,7 @@ WorkshopForm::WorkshopForm(Tavlo& tavlo, QWidget* parent) : QDialog(parent), tav
     BuildNeck();
     BuildTuningPanel();
     BuildDots();
+    BuildOctaveMarks();
     BuildCommands();
     CentreOnScreen(*this);
     OpenInstrumentWorkshop(tavlo_, workshop_);
@@ -214,6 +217,7 @@ void WorkshopForm::BuildTuningPanel() {
 void WorkshopForm::BuildDots() {
     auto* frame = new QGroupBox("Fingerboard Dots:", this);
     frame->setGeometry(TwipsRect(3900, 1560, 3915, 2475));
+    dotsPanel_ = frame;
     for (int k = 0; k < kWorkshopDots; ++k) {
         auto* box = new QCheckBox(QString::number(k + 1), frame);
         box->setObjectName(QString("Dots%1").arg(k));
@@ -224,6 +228,30 @@ void WorkshopForm::BuildDots() {
         });
         dots_[static_cast<std::size_t>(k)] = box;
     }
+}
+
+// One row per string beside its panel on the neck, string 0 at the bottom: a
+// re-entrant string (the ukulele's high G) is ticked to sound an octave up.
+void WorkshopForm::BuildOctaveMarks() {
+    auto* frame = new QGroupBox("Octave marks (re-entrant strings):", this);
+    frame->setObjectName("OctaveMarksPanel");
+    frame->setGeometry(TwipsRect(kDotsLeft, kDotsTop, kDotsWidth, kDotsHeight));
+    const double rowHeight = kPictureHeight / 6;
+    for (int s = 0; s < kMaxStrings; ++s) {
+        const double top = kPictureTop - kDotsTop + (5 - s) * rowHeight + 45;
+        auto* label = new QLabel(QString("String %1").arg(s + 1), frame);
+        label->setGeometry(TwipsRect(150, top, 1200, 300));
+        auto* box = new QCheckBox("8va", frame);
+        box->setObjectName(QString("OctaveMark%1").arg(s));
+        box->setGeometry(TwipsRect(1350, top, 1200, 300));
+        connect(box, &QCheckBox::clicked, this, [this, s](bool ticked) {
+            OnOctaveMarkClicked(workshop_, s, ticked);
+            Show();
+        });
+        octaveMarks_[static_cast<std::size_t>(s)] = box;
+        octaveMarkLabels_[static_cast<std::size_t>(s)] = label;
+    }
+    octaveMarksPanel_ = frame;
 }
 
 void WorkshopForm::BuildCommands() {
@@ -265,9 +293,27 @@ void WorkshopForm::Show() {
         box->setChecked(shown.Dots[static_cast<std::size_t>(k)] != 0);
     }
     tuningPanel_->setVisible(tuning);
+    ShowOctaveMarks();
     characteristics_->setText(QString::fromStdString(ws.characteristicsText));
     for (int n = 0; n < 12; ++n)
         notes_[static_cast<std::size_t>(n)]->setChecked(n == ws.emphasisedNote);
+}
+
+void WorkshopForm::ShowOctaveMarks() {
+    const InstrumentWorkshop& ws = workshop_;
+    const bool tuning = ws.mode == WorkshopMode::Tune;
+    dotsPanel_->setVisible(!tuning);
+    octaveMarksPanel_->setVisible(tuning);
+    for (int s = 0; s < kMaxStrings; ++s) {
+        const auto slot = static_cast<std::size_t>(s);
+        const bool shown = s < ws.Shown().StringCount;
+        QCheckBox* box = octaveMarks_[slot];
+        QSignalBlocker block(box);
+        box->setVisible(shown);
+        octaveMarkLabels_[slot]->setVisible(shown);
+        box->setChecked(ws.TuneOctaves[slot] != 0);
+        box->setText(QString::fromStdString(OctaveMarkCaption(ws.TuneOctaves[slot])));
+    }
 }
 
 // A combo box that loses its focus with the name of another entry typed in

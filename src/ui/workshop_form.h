@@ -42,6 +42,9 @@ class WorkshopForm : public QDialog {
     PanelLabel* StringCommand(int s) const { return strings_[static_cast<std::size_t>(s)]; }
     QPushButton* WorkshopNote(int n) const { return notes_[static_cast<std::size_t>(n)]; }
     QCheckBox* Dot(int k) const { return dots_[static_cast<std::size_t>(k)]; }
+    // A string's "8va" box, shown in tune mode in place of the dots.
+    QCheckBox* OctaveMark(int s) const { return octaveMarks_[static_cast<std::size_t>(s)]; }
+    QWidget* OctaveMarksPanel() const { return octaveMarksPanel_; }
     QWidget* TuningPanel() const { return tuningPanel_; }
     QLabel* CharacteristicsLabel() const { return characteristics_; }
 
@@ -56,6 +59,8 @@ class WorkshopForm : public QDialog {
     void BuildNeck();
     void BuildTuningPanel();
     void BuildDots();
+    void BuildOctaveMarks();
+    void ShowOctaveMarks();
     void BuildCommands();
     void Show();
     // Runs the name check of a box whose text was edited; false keeps the
@@ -82,6 +87,10 @@ class WorkshopForm : public QDialog {
     QLabel* characteristics_ = nullptr;
     std::array<QPushButton*, 12> notes_{};
     std::array<QCheckBox*, kWorkshopDots> dots_{};
+    QWidget* dotsPanel_ = nullptr;
+    QWidget* octaveMarksPanel_ = nullptr;
+    std::array<QCheckBox*, kMaxStrings> octaveMarks_{};
+    std::array<QLabel*, kMaxStrings> octaveMarkLabels_{};
     QPushButton* tune_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* exit_ = nullptr;

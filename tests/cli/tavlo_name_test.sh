@@ -240,6 +240,26 @@ expect_refused "cff with batch"
 run --cff --capo 2 "$golden/chord_c_major.cff"
 expect_refused "cff with a capo"
 
+# --- octave marks: Tavlo.opt beside the data files, and "'" in --notes ----
+run --instrument ukulele 0003
+expect_line 1 "C" "ukulele with the delivered marks"
+run --instrument ukulele 2010
+expect_line 1 "F (C)" "ukulele F over its lowest string"
+run --notes "G' C E A" 0003
+expect_line 1 "C" "--notes with a raised G"
+run --notes "G C E A" 0003
+expect_line 1 "C (G)" "--notes without marks"
+run --notes "G''' C E A" 0003
+expect_refused "three octaves up"
+marks="$work/marks"
+mkdir -p "$marks"
+cp "$(dirname "$namer")"/{Chords.dat,Instrums.dat,Tavlo.ini} "$marks"
+run --data "$marks" --instrument ukulele 0003
+expect_line 1 "C (G)" "no Tavlo.opt, no marks"
+printf 'OctaveMarks=Ukulele\tStandard\t10\r\n' >"$marks/Tavlo.opt"
+run --data "$marks" --instrument ukulele 0003
+expect_line 1 "C (G)" "marks for the wrong number of strings are ignored"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
     exit 1

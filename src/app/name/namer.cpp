@@ -8,9 +8,11 @@
 #include "analysis/fret_text.h"
 #include "core/messages.h"
 #include "core/tavlo.h"
+#include "files/options_file.h"
 #include "files/workspace_file.h"
 #include "library/chords_file.h"
 #include "library/instruments_file.h"
+#include "library/octave_marks.h"
 #include "theory/intervals.h"
 #include "theory/note_names.h"
 #include "theory/pitch_names.h"
@@ -81,6 +83,12 @@ std::string Namer::ReadDataFiles() {
     CreateIntervalSortTable(tavlo);
     problem = ReadDataFile(ChordsFile, "Chords.dat");
     if (problem.empty() && useInstruments) problem = ReadDataFile(InstrumentsFile, "Instrums.dat");
+    // The octave marks of the instruments read come from Tavlo.opt beside
+    // them; a missing or unreadable file only means no marks.
+    if (problem.empty() && useInstruments) {
+        ReadOptionsFile(tavlo);
+        ApplyOctaveMarkOptions(tavlo);
+    }
     return problem;
 }
 
@@ -150,9 +158,10 @@ std::string Namer::TuneToNotes() {
     }
     Instrument& instrument =
         library.Instruments[static_cast<std::size_t>(library.CurrentInstrument)];
-    instrument.Tunings[0] = Tuning{*options_.notes, {}};
+    instrument.Tunings[0] = Tuning{*options_.notes, {}, {}};
     std::copy(notes.pitchClasses.begin(), notes.pitchClasses.end(),
               instrument.Tunings[0].Notes.begin());
+    std::copy(notes.octaves.begin(), notes.octaves.end(), instrument.Tunings[0].Octaves.begin());
     instrument.TuningCount = std::max(instrument.TuningCount, 1);
     library.CurrentTuning = 0;
     return {};

@@ -202,7 +202,8 @@ Options:
   --tuning NAME      tuning of that instrument (letter case ignored)
   --notes "E A D G B E"
                      tune the strings to these notes, lowest first (3 to 6,
-                     sharps or flats); without --instrument frets up to 24
+                     sharps or flats); without --instrument frets up to 24;
+                     a trailing ' raises a string an octave ("G' C E A")
   --capo N           capo at fret N (0 to 12)
   --mode MODE        exact (the default), loose, very-loose or bass
   --hide-bass        no bass note after the chord name
@@ -222,7 +223,9 @@ Options:
                      Nothing is saved. One line per file; exit status 2 when
                      any file could not be named
   --data DIR         read Chords.dat, Instrums.dat and Tavlo.ini from DIR
-                     instead of the program's folder
+                     instead of the program's folder (and Tavlo.opt, whose
+                     octave marks raise re-entrant strings such as the
+                     ukulele's high G)
   --wav FILE         also sound the fingering through the built-in
                      synthesizer, as a click on the chord chart does, into
                      FILE (16-bit PCM WAV, 44.1 kHz stereo); needs no sound card

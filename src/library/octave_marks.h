@@ -1,0 +1,67 @@
+#pragma once
+// Octave marks: the strings of a tuning that sound above the rising rule.
+//
+// The open strings rise from string to string by rule, which is right for a
+// guitar and wrong for a re-entrant tuning: the ukulele's G C E A has its G
+// between the E and the A, not below the C. A mark raises a string by whole
+// octaves after the rule (the ukulele's G by one; the five-string banjo's
+// short drone, a fourth above its top D, by two).
+//
+// Instrums.dat keeps its format, so the marks live in Tavlo.opt, one list line
+// per marked tuning:
+//
+//     OctaveMarks=<instrument><TAB><tuning><TAB><one digit per string>
+//     OctaveMarks=Ukulele	Standard	1000
+//
+// The digits run from the lowest string (index 0) and count octaves, 0 to 2.
+// Names cannot hold a TAB, so the fields never run together. The instrument
+// is matched ignoring letter case (the workshop keeps such names apart), the
+// tuning exactly. A line that names nothing here, or gives another number of
+// strings than the instrument has, is ignored and kept as it is.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "library/instrument.h"
+
+namespace tavlo {
+
+struct Tavlo;
+
+inline constexpr std::string_view kOctaveMarksKey = "OctaveMarks";
+inline constexpr int kMaxOctaveMark = 2;
+
+struct OctaveMarkLine {
+    std::string instrument;
+    std::string tuning;
+    std::vector<int> octaves;  // one per string, lowest first
+
+    bool operator==(const OctaveMarkLine&) const = default;
+};
+
+// Option lines read but not applied (naming no tuning of the library, or
+// unreadable): written back untouched unless a tuning of that name now exists.
+struct OctaveMarkState {
+    std::vector<std::string> unapplied;
+};
+
+// Nothing when the value is not three TAB-separated fields with 1 to 6 digits
+// of 0..kMaxOctaveMark.
+std::optional<OctaveMarkLine> ParseOctaveMarkLine(std::string_view value);
+std::string FormatOctaveMarkLine(const OctaveMarkLine& line);
+
+// Whether any of the first stringCount strings is marked.
+bool HasOctaveMarks(const Tuning& tuning, int stringCount);
+
+// Puts the marks of the options into the library's tunings (every other
+// tuning unmarked), logs the lines it ignores, and renews the open-string
+// pitches. Called once the options are read, never on a pitch update.
+void ApplyOctaveMarkOptions(Tavlo& tavlo);
+
+// Writes the library's marks back into the options, after a change to them
+// (the workshop's OK): renamed and deleted tunings take their lines along.
+void StoreOctaveMarkOptions(Tavlo& tavlo);
+
+}  // namespace tavlo

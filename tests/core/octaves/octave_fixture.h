@@ -1,0 +1,81 @@
+#pragma once
+// A Tavlo started on the delivered data files, the delivered octave marks
+// (Tavlo.opt) among them, with helpers to pick a tuning and finger a grip.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/chord_scan.h"
+#include "core/tavlo.h"
+#include "core/toolbar_handlers.h"
+#include "core/workshop/workshop_fixture.h"
+#include "library/instruments_file.h"
+
+namespace tavlo::test {
+
+inline void CopyDeliveredDataWithMarks(const TempAppDir& dir) {
+    for (const char* name : {"Tavlo.ini", "Chords.dat", "Instrums.dat", "Tavlo.opt"}) {
+        dir.CopyDelivered(name);
+    }
+}
+
+class OctaveMarksTest : public ::testing::Test {
+  protected:
+    TavloFixture f;
+    NoWindowsShell shell;
+    Tavlo& tavlo = f.tavlo;
+
+    void SetUp() override {
+        CopyDeliveredDataWithMarks(f.dir);
+        StartOn(f, shell);
+        // As tavlo-name names: no template, bass shown, flats and sharps mixed.
+        tavlo.tmpl.TemplateMode = 1;
+        tavlo.scan.BassMode = 0;
+        tavlo.scan.EnharmonicEquivalents = false;
+        tavlo.instruments.CurrentCapo = 0;
+    }
+
+    // Picks the tuning as the main window's lists do.
+    void Use(std::string_view instrument, std::string_view tuning) {
+        InstrumentLibrary& library = tavlo.instruments;
+        for (int i = 0; i < library.InstrumentCount; ++i) {
+            const Instrument& candidate = library.Instruments[static_cast<std::size_t>(i)];
+            if (candidate.Name != instrument) continue;
+            for (int t = 0; t < candidate.TuningCount; ++t) {
+                if (candidate.Tunings[static_cast<std::size_t>(t)].Name != tuning) continue;
+                library.CurrentInstrument = i;
+                library.CurrentTuning = t;
+                UpdateOpenStringPitches(tavlo);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no tuning " << instrument << " / " << tuning;
+    }
+
+    // Frets from the first string ("0003", "x32010"), then the scan.
+    void Finger(std::string_view frets, int matchMode = 0) {
+        tavlo.fingering.Fret.fill(-1);
+        for (std::size_t s = 0; s < frets.size(); ++s) {
+            tavlo.fingering.Fret[s] = frets[s] == 'x' ? -1 : frets[s] - '0';
+        }
+        tavlo.scan.ScanMatchMode = matchMode;
+        tavlo.scan.SelectedScanResult = -1;
+        ScanChord(tavlo);
+    }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < tavlo.scan.ScanResultCount; ++i) {
+            names.push_back(tavlo.scan.ScanResults[static_cast<std::size_t>(i)].Name);
+        }
+        return names;
+    }
+    std::string FirstName() const {
+        return tavlo.scan.ScanResultCount > 0 ? tavlo.scan.ScanResults[0].Name : "nothing";
+    }
+};
+
+}  // namespace tavlo::test
