@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test; then builds
-# the core alone (no Qt) with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs its tests again.
+# Checks formatting; builds and tests the core alone (no Qt); builds
+# everything, windows included, with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test, the offscreen window tests
+# too; then builds everything with warnings as errors and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -11,11 +12,19 @@ bash scripts/deps.sh test
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
-echo "== core without Qt, with sanitizers"
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVLO_CORE_ONLY=ON -DTAVLO_SANITIZE=ON \
+echo "== core without Qt"
+cmake -S . -B build/core -DCMAKE_BUILD_TYPE=Debug -DTAVLO_CORE_ONLY=ON -DTAVLO_SANITIZE=OFF \
+    -DTAVLO_BENCH=OFF -DTAVLO_WERROR=ON >/dev/null
+cmake --build build/core -j"$jobs"
+ctest --test-dir build/core --output-on-failure -j"$jobs"
+
+echo "== everything, with the windows, with sanitizers"
+# The window tests run on Qt's offscreen platform (tests/ui sets it too), and
+# the leak check covers them like every other test: no report is suppressed.
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVLO_CORE_ONLY=OFF -DTAVLO_SANITIZE=ON \
     -DTAVLO_BENCH=OFF -DTAVLO_WERROR=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
     ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
 
 echo "== everything, with the windows"
