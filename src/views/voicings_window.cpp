@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "analysis/current_strings.h"
+#include "analysis/current_neck.h"
 #include "analysis/fingering_ops.h"
 #include "core/log.h"
 #include "core/options.h"
@@ -36,17 +36,6 @@ void FillSpanList(VoicingsState& v) {
     v.spanList.selected = v.span - kMinVoicingSpan;
 }
 
-VoicingNeck CurrentNeck(const Tavlo& tavlo) {
-    VoicingNeck neck;
-    const int strings = CurrentStringCount(tavlo);
-    for (int s = 0; s < strings; ++s) {
-        neck.openPitches.push_back(tavlo.fingering.OpenPitch[static_cast<std::size_t>(s)]);
-    }
-    neck.fretCount = CurrentFretCount(tavlo);
-    neck.capo = tavlo.instruments.CurrentCapo;
-    return neck;
-}
-
 // "Root in bass" asks for the root below; a slash chord's own bass wins.
 VoicingChord AskedChord(const VoicingsState& v) {
     VoicingChord chord = v.chord;
@@ -65,7 +54,7 @@ bool RefreshGrips(Tavlo& tavlo) {
         v.page = 0;
         return had;
     }
-    VoicingNeck neck = CurrentNeck(tavlo);
+    VoicingNeck neck = CurrentVoicingNeck(tavlo);
     VoicingChord chord = AskedChord(v);
     if (v.gripsValid && neck == v.gripsNeck && chord == v.gripsChord && v.span == v.gripsSpan) {
         return false;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/current_strings.h"
+#include "analysis/current_neck.h"
 #include "analysis/voicing_chord.h"
 #include "analysis/voicing_finder.h"
 #include "app/name/json_output.h"
@@ -34,21 +34,6 @@ ChordReading ReadChord(const Tavlo& tavlo, const NamerOptions& options) {
     }
     reading.chord.bass = bass;
     return {reading.chord, {}};
-}
-
-VoicingNeck NeckOf(const Tavlo& tavlo) {
-    VoicingNeck neck;
-    const int strings = CurrentStringCount(tavlo);
-    for (int s = 0; s < strings; ++s) {
-        neck.openPitches.push_back(tavlo.fingering.OpenPitch[static_cast<std::size_t>(s)]);
-    }
-    neck.fretCount = CurrentFretCount(tavlo);
-    neck.capo = tavlo.instruments.CurrentCapo;
-    return neck;
-}
-
-std::string FretsText(const Voicing& voicing) {
-    return VoicingFretsText(voicing);
 }
 
 std::string JoinedNames(const std::vector<std::string>& names, const char* separator) {
@@ -96,10 +81,11 @@ void WriteText(std::ostream& out, const std::string& given, const std::vector<Vo
     if (shown < voicings.size()) out << ", the first " << shown;
     out << '\n';
     std::size_t width = 0;
-    for (std::size_t i = 0; i < shown; ++i) width = std::max(width, FretsText(voicings[i]).size());
+    for (std::size_t i = 0; i < shown; ++i)
+        width = std::max(width, VoicingFretsText(voicings[i]).size());
     for (std::size_t i = 0; i < shown; ++i) {
         const Voicing& voicing = voicings[i];
-        const std::string frets = FretsText(voicing);
+        const std::string frets = VoicingFretsText(voicing);
         out << frets << std::string(width - frets.size() + 3, ' ')
             << static_cast<int>(voicing.fingers) << (voicing.fingers == 1 ? " finger" : " fingers");
         const std::vector<std::string> missing = MissingToneNames(voicing, chord);
@@ -117,8 +103,8 @@ int RunVoicings(const Tavlo& tavlo, const NamerOptions& options, std::ostream& o
         err << "tavlo-name: " << reading.error << '\n';
         return kExitBadInput;
     }
-    const std::vector<Voicing> voicings =
-        FindVoicings(NeckOf(tavlo), reading.chord, options.span.value_or(kDefaultVoicingSpan));
+    const std::vector<Voicing> voicings = FindVoicings(CurrentVoicingNeck(tavlo), reading.chord,
+                                                       options.span.value_or(kDefaultVoicingSpan));
     std::size_t shown = voicings.size();
     if (options.limit) shown = std::min(shown, static_cast<std::size_t>(*options.limit));
     if (options.json) {

@@ -4,22 +4,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "analysis/fret_text.h"
+
 namespace tavlo::test {
 
 namespace {
-
-std::vector<int> ParseFrets(const std::string& text) {
-    std::vector<std::string> parts;
-    if (text.find(',') == std::string::npos) {
-        for (char c : text) parts.emplace_back(1, c);
-    } else {
-        std::istringstream in(text);
-        for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
-    }
-    std::vector<int> frets;
-    for (const std::string& part : parts) frets.push_back(part == "x" ? -1 : std::stoi(part));
-    return frets;
-}
 
 // "C", "F#", "Bb" at the front of the text: the pitch class and its length.
 std::optional<std::pair<int, std::size_t>> ParseNote(std::string_view text) {
@@ -70,7 +59,7 @@ std::vector<Voicing> ReadVoicingTable(const std::string& fileName) {
         std::string frets, name;
         fields >> frets >> name;
         voicings.push_back(
-            {tuning, ParseFrets(frets), name, fileName + ":" + std::to_string(number)});
+            {tuning, ParseFretText(frets).frets, name, fileName + ":" + std::to_string(number)});
     }
     return voicings;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/fret_text.h"
 #include "octave_fixture.h"
 
 namespace tavlo::test {
@@ -48,20 +49,6 @@ std::vector<GoldenLine> ReadGolden() {
     return lines;
 }
 
-// "x32010" or "x,10,12,12,11,10".
-std::vector<int> Frets(const std::string& text) {
-    std::vector<std::string> parts;
-    if (text.find(',') == std::string::npos) {
-        for (char c : text) parts.emplace_back(1, c);
-    } else {
-        std::istringstream in(text);
-        for (std::string part; std::getline(in, part, ',');) parts.push_back(part);
-    }
-    std::vector<int> frets;
-    for (const std::string& part : parts) frets.push_back(part == "x" ? -1 : std::stoi(part));
-    return frets;
-}
-
 TEST_F(OctaveMarksTest, EveryGuitarNameIsAsItWas) {
     const std::vector<GoldenLine> golden = ReadGolden();
     ASSERT_EQ(golden.size(), 245u * 4u);
@@ -69,7 +56,8 @@ TEST_F(OctaveMarksTest, EveryGuitarNameIsAsItWas) {
         SCOPED_TRACE(line.tuning + " " + line.frets + " mode " + std::to_string(line.mode));
         ASSERT_GE(line.mode, 0);
         Use("Guitar", line.tuning);
-        const std::vector<int> frets = Frets(line.frets);
+        const std::vector<int> frets = ParseFretText(line.frets).frets;
+        ASSERT_FALSE(frets.empty()) << line.frets;
         tavlo.fingering.Fret.fill(-1);
         std::copy(frets.begin(), frets.end(), tavlo.fingering.Fret.begin());
         tavlo.scan.ScanMatchMode = line.mode;
