@@ -5,22 +5,7 @@
 set -u
 
 namer=${1:?usage: tavlo_name_test.sh PATH/TO/tavlo-name}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-# run ARGS...: runs the namer with empty standard input; sets out, err, status.
-run() {
-    "$namer" "$@" </dev/null >"$work/out" 2>"$work/err"
-    status=$?
-    out=$(cat "$work/out")
-    err=$(cat "$work/err")
-}
+source "$(dirname "$0")/checks.sh"
 
 # run_stdin INPUT ARGS...
 run_stdin() {
@@ -32,14 +17,7 @@ run_stdin() {
     err=$(cat "$work/err")
 }
 
-expect_status() { [ "$status" -eq "$1" ] || fail "$2: exit status $status, expected $1 (stderr: $err)"; }
-expect_line() { [ "$(sed -n "$1p" <<<"$out")" = "$2" ] || fail "$3: line $1 is '$(sed -n "$1p" <<<"$out")', expected '$2'"; }
 expect_contains() { [[ $out == *"$1"* ]] || fail "$2: output lacks '$1': $out"; }
-expect_refused() {
-    expect_status 2 "$1"
-    [ -z "$out" ] || fail "$1: printed a partial result: $out"
-    [[ $err == tavlo-name:* ]] || fail "$1: no error on standard error"
-}
 
 # Every line must be one JSON value, when a JSON reader is at hand.
 expect_json_lines() {
@@ -260,8 +238,4 @@ printf 'OctaveMarks=Ukulele\tStandard\t10\r\n' >"$marks/Tavlo.opt"
 run --data "$marks" --instrument ukulele 0003
 expect_line 1 "C (G)" "marks for the wrong number of strings are ignored"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "all tavlo-name checks passed"
+finish "tavlo-name"

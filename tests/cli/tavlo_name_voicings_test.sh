@@ -5,30 +5,7 @@
 set -u
 
 namer=${1:?usage: tavlo_name_voicings_test.sh PATH/TO/tavlo-name}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-# run ARGS...: guitar in standard tuning unless ARGS choose otherwise.
-run() {
-    "$namer" "$@" </dev/null >"$work/out" 2>"$work/err"
-    status=$?
-    out=$(cat "$work/out")
-    err=$(cat "$work/err")
-}
-
-expect_status() { [ "$status" -eq "$1" ] || fail "$2: exit status $status, expected $1 (stderr: $err)"; }
-expect_line() { [ "$(sed -n "$1p" <<<"$out")" = "$2" ] || fail "$3: line $1 is '$(sed -n "$1p" <<<"$out")', expected '$2'"; }
-expect_refused() {
-    expect_status 2 "$1"
-    [ -z "$out" ] || fail "$1: printed a partial result: $out"
-    [[ $err == tavlo-name:* ]] || fail "$1: no error on standard error"
-}
+source "$(dirname "$0")/checks.sh"
 
 # Reads the JSON object with python3 when it is at hand and runs CHECK on it
 # as `v`; CHECK must be true.
@@ -106,8 +83,4 @@ expect_refused "--bass without --voicings"
 run "${guitar[@]}" --voicings C x32010
 expect_refused "frets with --voicings"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "all tavlo-name --voicings checks passed"
+finish "tavlo-name --voicings"
