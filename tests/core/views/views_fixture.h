@@ -47,11 +47,11 @@ class ViewsTest : public ::testing::Test {
             tavlo.fingering.Fret[s] = c == 'x' ? -1 : c - '0';
         }
     }
-    void ChooseInstrument(std::string_view name) {
+    void ChooseInstrument(std::string_view name, int tuning = 0) {
         for (int i = 0; i < tavlo.instruments.InstrumentCount; ++i) {
             if (tavlo.instruments.Instruments[static_cast<std::size_t>(i)].Name == name) {
                 tavlo.instruments.CurrentInstrument = i;
-                tavlo.instruments.CurrentTuning = 0;
+                tavlo.instruments.CurrentTuning = tuning;
                 UpdateOpenStringPitches(tavlo);
                 return;
             }
