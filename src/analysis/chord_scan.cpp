@@ -17,6 +17,7 @@
 #include "core/log.h"
 #include "core/number_text.h"
 #include "core/tavlo.h"
+#include "library/chord_masks.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {
@@ -35,42 +36,40 @@ struct Candidate {
 };
 
 // The chord types of one size that fit on some root, in library order. The
-// walk goes on from where the last size stopped: the library is sorted by
-// size, so the first type of the next size is the one that ended this size.
+// library is sorted by size, so the types of a size lie side by side.
 class CandidateWalk {
   public:
-    CandidateWalk(const ChordLibrary& library, const RootFinder& finder)
-        : library_(library),
-          finder_(finder),
-          chordCount_(std::clamp(library.ChordCount, 0, kMaxChords)) {}
+    CandidateWalk(const ChordMasks& masks, const RootFinder& finder)
+        : masks_(masks), finder_(finder) {}
 
     // Returns the roots on which any type fits.
-    PitchMask Collect(int size, std::array<Candidate, kMaxChords>& candidates, int& count) {
+    PitchMask Collect(int size, std::array<Candidate, kMaxChords>& candidates, int& count) const {
         count = 0;
-        unsigned anyRoot = 0;
-        for (; next_ < chordCount_; ++next_) {
-            const ChordRecord& type = library_.Chords[static_cast<std::size_t>(next_)];
-            if (type.IntervalCount < size) continue;
-            if (type.IntervalCount > size) break;
-            if (finder_.BassOnly()) {
-                if (!finder_.FitsOnBass(type)) continue;
-                candidates[static_cast<std::size_t>(count++)] = {next_, 1};
-                anyRoot = 1;
-                continue;
+        const auto wanted = static_cast<unsigned>(size);
+        const int end = masks_.First[static_cast<std::size_t>(size) + 1];
+        if (finder_.BassOnly()) {
+            for (int c = masks_.First[static_cast<std::size_t>(size)]; c < end; ++c) {
+                const auto at = static_cast<std::size_t>(c);
+                if (finder_.FitsOnBass(masks_.Mask[at]) && masks_.Size[at] == wanted) {
+                    candidates[static_cast<std::size_t>(count++)] = {c, 1};
+                }
             }
-            auto roots = static_cast<PitchMask>(finder_.RootsAboveBass(ChordTypeMask(type)));
-            if (roots == 0) continue;
-            candidates[static_cast<std::size_t>(count++)] = {next_, roots};
+            return count > 0 ? 1 : 0;
+        }
+        unsigned anyRoot = 0;
+        for (int c = masks_.First[static_cast<std::size_t>(size)]; c < end; ++c) {
+            const auto at = static_cast<std::size_t>(c);
+            const PitchMask roots = finder_.RootsAboveBass(masks_.Mask[at]);
+            if (roots == 0 || masks_.Size[at] != wanted) continue;
+            candidates[static_cast<std::size_t>(count++)] = {c, roots};
             anyRoot |= roots;
         }
         return static_cast<PitchMask>(anyRoot);
     }
 
   private:
-    const ChordLibrary& library_;
+    const ChordMasks& masks_;
     const RootFinder& finder_;
-    int chordCount_;
-    int next_ = 0;
 };
 
 // Pitch class of a chord note from its semitones above the root (up to two
@@ -138,7 +137,7 @@ void AppendResult(Tavlo& tavlo, int chordIndex, int root, const std::string& roo
 void FillResults(Tavlo& tavlo, const FingeredNotes& notes) {
     const int matchMode = tavlo.scan.ScanMatchMode;
     const RootFinder finder(notes, matchMode == kExact, matchMode == kBassAsRoot);
-    CandidateWalk walk(tavlo.chords, finder);
+    const CandidateWalk walk(CurrentChordMasks(tavlo.chords), finder);
     std::array<Candidate, kMaxChords> candidates;
     for (int size = notes.distinct; size <= kLargestChord; ++size) {
         if (tavlo.scan.ScanResultCount > 0 && matchMode != kVeryLoose) return;

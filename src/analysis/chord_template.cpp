@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/tavlo.h"
+#include "library/chord_masks.h"
 #include "theory/pitch_names.h"
 #include "views/voicings_window.h"
 

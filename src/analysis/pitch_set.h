@@ -22,28 +22,6 @@ inline PitchMask PitchBit(int pitchClass) {
     return static_cast<PitchMask>(1u << pitchClass);
 }
 
-// The pitch classes a chord type holds above its root. The scan reads every
-// type of the library, so the twelve flags are packed eight at a time: each
-// flag is one byte, 0 or 1, and multiplying eight such bytes by
-// 0x0102040810204080 moves byte i to bit 56 + i while every other product
-// lands above bit 63 or below bit 56 without carrying, leaving the eight bits
-// in order in the top byte.
-inline PitchMask ChordTypeMask(const ChordRecord& type) {
-    const bool* flags = type.PitchClasses.data();
-    if constexpr (std::endian::native == std::endian::little && sizeof(bool) == 1) {
-        std::uint64_t low = 0;
-        std::uint32_t high = 0;
-        std::memcpy(&low, flags, 8);
-        std::memcpy(&high, flags + 8, 4);
-        auto lowBits = static_cast<unsigned>((low * 0x0102040810204080ull) >> 56);
-        auto highBits = static_cast<unsigned>((high * 0x01020408u) >> 24) & 0xFu;
-        return static_cast<PitchMask>(lowBits | highBits << 8);
-    }
-    unsigned mask = 0;
-    for (unsigned x = 0; x < 12; ++x) mask |= static_cast<unsigned>(flags[x]) << x;
-    return static_cast<PitchMask>(mask);
-}
-
 // The same set seen from a root: bit x set when pitch class root + x is in it.
 // Worked case: C E G (bits 0, 4, 7) seen from E gives 0 (E), 3 (G) and 8 (C).
 inline PitchMask RotateToRoot(PitchMask set, int root) {

@@ -17,7 +17,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "analysis/pitch_set.h"
 
@@ -33,39 +32,11 @@ class RootFinder {
         for (unsigned rest = aboveBass_; rest != 0; rest &= rest - 1) {
             shifts_[static_cast<std::size_t>(count_++)] = std::countr_zero(rest);
         }
-        // The flags a fitting type must hold, one byte each as the record
-        // stores them (bools of one byte, 0 or 1), for FitsOnBass.
-        for (int i = 0; i < count_; ++i) {
-            const int y = shifts_[static_cast<std::size_t>(i)];
-            if (y < 8) {
-                lowFlags_ |= std::uint64_t{1} << (8 * y);
-            } else {
-                highFlags_ |= std::uint32_t{1} << (8 * (y - 8));
-            }
-        }
     }
 
     // With the bass as the one root: true when the type holds every fingered
-    // interval above the bass. Read straight from the type's twelve flags as
-    // two words, with no branch per interval: the scan in this mode does
-    // little else than this test, once for nearly every type of the library.
-    bool FitsOnBass(const ChordRecord& type) const {
-        const bool* flags = type.PitchClasses.data();
-        if constexpr (std::endian::native == std::endian::little && sizeof(bool) == 1) {
-            std::uint64_t low = 0;
-            std::uint32_t high = 0;
-            std::memcpy(&low, flags, 8);
-            std::memcpy(&high, flags + 8, 4);
-            return (((low & lowFlags_) ^ lowFlags_) | ((high & highFlags_) ^ highFlags_)) == 0;
-        }
-        for (int i = 0; i < count_; ++i) {
-            if (!type.PitchClasses[static_cast<std::size_t>(
-                    shifts_[static_cast<std::size_t>(i)])]) {
-                return false;
-            }
-        }
-        return true;
-    }
+    // interval above the bass.
+    bool FitsOnBass(PitchMask type) const { return (aboveBass_ & ~type) == 0; }
 
     bool BassOnly() const { return bassOnly_; }
 
@@ -100,8 +71,6 @@ class RootFinder {
     bool bassOnly_;
     std::array<int, 12> shifts_{};
     int count_ = 0;
-    std::uint64_t lowFlags_ = 0;   // flags 0..7, byte y for interval y
-    std::uint32_t highFlags_ = 0;  // flags 8..11
 };
 
 }  // namespace tavlo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace tavlo {
@@ -35,9 +36,27 @@ struct Mode {
     bool operator==(const Mode&) const = default;
 };
 
+// Each chord type's pitch classes as a 12-bit mask (bit x: x semitones above
+// the root) and its interval count, side by side. The scan tests nearly every
+// type of the library on each click; reading these few bytes instead of the
+// whole records is most of its speed. Derived from Chords by
+// RefreshChordMasks, which whatever changes a type in place calls.
+struct ChordMasks {
+    std::array<std::uint16_t, kMaxChords> Mask{};
+    std::array<std::uint8_t, kMaxChords> Size{};
+    // First[n]: the first type of n intervals or more, Count when there is
+    // none. The library is sorted by size: its types of n intervals are those
+    // from First[n] up to First[n + 1].
+    std::array<int, kChordSlots + 2> First{};
+    int Count = -1;  // types covered; -1 before the first refresh
+
+    bool operator==(const ChordMasks&) const = default;
+};
+
 struct ChordLibrary {
     std::array<ChordRecord, kMaxChords> Chords{};
     int ChordCount = 0;
+    ChordMasks Masks;
     std::array<Mode, kMaxModes> Modes{};
     int ModeCount = 0;
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "library/chord_masks.h"
 #include "library/chord_record.h"
 #include "library/chords_file.h"
 #include "theory/intervals.h"
@@ -127,6 +128,7 @@ void SortChords(ChordLibrary& library) {
     }
     for (int c : unsortable) sorted.push_back(library.Chords[static_cast<std::size_t>(c)]);
     for (std::size_t c = 0; c < sorted.size(); ++c) library.Chords[c] = std::move(sorted[c]);
+    RefreshChordMasks(library);
 }
 
 }  // namespace tavlo

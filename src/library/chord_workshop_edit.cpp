@@ -5,6 +5,7 @@
 
 #include "core/interfaces.h"
 #include "core/tavlo.h"
+#include "library/chord_masks.h"
 #include "library/chord_type_check.h"
 #include "library/chord_workshop_edit.h"
 #include "library/chord_workshop_panels.h"
@@ -140,6 +141,7 @@ void RemoveChordType(Tavlo& tavlo, ChordWorkshop& workshop) {
     std::move(chords.begin() + removed + 1, chords.begin() + tavlo.chords.ChordCount,
               chords.begin() + removed);
     --tavlo.chords.ChordCount;
+    RefreshChordMasks(tavlo.chords);
     // No sort follows: only the types after the removed one move down.
     int& templateChord = tavlo.tmpl.Template.ChordIndex;
     if (templateChord > removed) {

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "analysis/chord_scan.h"
 #include "chord_workshop_fixture.h"
 #include "library/chords_text.h"
 
@@ -132,6 +135,35 @@ TEST_F(ChordEditTest, RemoveAsksAndMovesTheRestDownWithoutSorting) {
         EXPECT_EQ(ws.rows[r].name,
                   "C" + tavlo.chords.Chords[static_cast<std::size_t>(ws.RowChord[r])].Name);
     }
+}
+
+// The scan reads each type's notes from a table kept beside the library, so
+// it must name by the library as every change leaves it: a type changed in
+// place, and one removed without a sort.
+TEST_F(ChordEditTest, TheScanNamesByTheLibraryAsChanged) {
+    auto firstName = [&](const std::array<int, 6>& frets) {
+        tavlo.scan.ScanMatchMode = 1;  // loosely: a larger type may hold the notes
+        std::copy(frets.begin(), frets.end(), tavlo.fingering.Fret.begin());
+        ScanChord(tavlo);
+        return tavlo.scan.ScanResultCount > 0 ? tavlo.scan.ScanResults[0].Name
+                                              : std::string("none");
+    };
+    const std::array<int, 6> cMaj7 = {-1, 3, 2, 0, 0, 0};  // C E G B E
+    const std::array<int, 6> cSus4 = {-1, 3, 3, 0, 1, 1};  // C F G C F
+    ASSERT_EQ(firstName(cMaj7), "Cmaj7");
+    ASSERT_EQ(firstName(cSus4), "Csus4");
+
+    ChooseRow("Cmaj7");
+    OnChordWorkshopModify(tavlo, ws);
+    Mark({14});
+    names.answers = {{"maj9", "major ninth"}};
+    Save(Answer::Yes);
+    EXPECT_EQ(firstName(cMaj7), "Cmaj9");
+
+    ChooseRow("Csus4");
+    f.prompts.answers = {Answer::Yes};
+    OnChordWorkshopRemove(tavlo, ws);
+    EXPECT_EQ(firstName(cSus4), "Fmaj9 (C)");
 }
 
 struct RefusalCase {
