@@ -110,7 +110,11 @@ ScanBench& Bench() {
     return bench;
 }
 
-void ScanChordInMode(benchmark::State& state, int matchMode) {
+// ListScanResults alone builds what a bare scan builds, the named results;
+// ScanChord adds the selected chord's spellings and the strings' names, the
+// same work in every mode.
+template <void (*Scan)(tavlo::Tavlo&)>
+void ScanInMode(benchmark::State& state, int matchMode) {
     ScanBench& bench = Bench();
     if (!bench.loaded) {
         state.SkipWithError(("Chords.dat not loaded: " + bench.prompts.error).c_str());
@@ -125,7 +129,7 @@ void ScanChordInMode(benchmark::State& state, int matchMode) {
         const Frets& frets = fingerings[next];
         next = next + 1 == fingerings.size() ? 0 : next + 1;
         std::copy(frets.begin(), frets.end(), t.fingering.Fret.begin());
-        tavlo::ScanChord(t);
+        Scan(t);
         results += t.scan.ScanResultCount;
         benchmark::DoNotOptimize(t.scan.SelectedChord);
     }
@@ -138,7 +142,9 @@ const bool kRegistered = [] {
     constexpr std::array<const char*, 4> kModeNames = {"exact", "loose", "very-loose", "bass"};
     for (std::size_t mode = 0; mode < kModeNames.size(); ++mode) {
         benchmark::RegisterBenchmark((std::string("ScanChord/") + kModeNames[mode]).c_str(),
-                                     ScanChordInMode, static_cast<int>(mode));
+                                     ScanInMode<tavlo::ScanChord>, static_cast<int>(mode));
+        benchmark::RegisterBenchmark((std::string("ListScanResults/") + kModeNames[mode]).c_str(),
+                                     ScanInMode<tavlo::ListScanResults>, static_cast<int>(mode));
     }
     return true;
 }();

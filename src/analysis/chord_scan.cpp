@@ -189,6 +189,13 @@ void BuildSelectedChord(Tavlo& tavlo) {
     chord.Description = entry.Description;
     for (std::size_t j = 0; j < kSlots; ++j) {
         chord.Semitones[j] = entry.Semitones[j];
+        // Most types leave their last slots empty; clearing is cheaper than
+        // copying and naming nothing.
+        if (type.Intervals[j].empty()) {
+            chord.Intervals[j].clear();
+            chord.NoteNames[j].clear();
+            continue;
+        }
         chord.Intervals[j] = type.Intervals[j];
         chord.NoteNames[j] =
             ChordToneName(type.Intervals[j], entry.Root, scan.EnharmonicEquivalents);
@@ -208,32 +215,39 @@ void BuildStatusLine(Tavlo& tavlo) {
     }
 }
 
-// The name of the first slot of a chord record that sounds the pitch class.
-const std::string* SlotNameFor(const ChordRecord& chord, int pitchClass) {
-    for (std::size_t j = 0; j < kSlots; ++j) {
-        if (chord.Semitones[j] == pitchClass) return &chord.NoteNames[j];
+// For each pitch class, the name of the first slot of a chord record that
+// sounds it; none where no slot does.
+using SlotNames = std::array<const std::string*, 12>;
+
+SlotNames SlotNamesOf(const ChordRecord& chord) {
+    SlotNames names{};
+    for (std::size_t j = kSlots; j-- > 0;) {
+        const int pitchClass = chord.Semitones[j];
+        if (pitchClass >= 0 && pitchClass < 12) {
+            names[static_cast<std::size_t>(pitchClass)] = &chord.NoteNames[j];
+        }
     }
-    return nullptr;
+    return names;
 }
 
 // Each played string is named as a tone of the selected chord; with no chord
 // found, as a tone of the template when it is on, else by its plain name.
 void NameFingeredStrings(Tavlo& tavlo) {
     Fingering& fingering = tavlo.fingering;
-    const bool chordSelected = tavlo.scan.SelectedScanResult >= 0;
-    const bool templateOn = tavlo.tmpl.TemplateMode == 0;
+    const ChordRecord* chord = nullptr;
+    if (tavlo.scan.SelectedScanResult >= 0) {
+        chord = &tavlo.scan.SelectedChord;
+    } else if (tavlo.tmpl.TemplateMode == 0) {
+        chord = &tavlo.tmpl.Template;
+    }
+    const SlotNames names = chord != nullptr ? SlotNamesOf(*chord) : SlotNames{};
     const CurrentStrings strings(tavlo);
     for (int s = 0; s < strings.count; ++s) {
         auto slot = static_cast<std::size_t>(s);
         int pitchClass = strings.PitchClass(s, fingering.Fret[slot]);
         fingering.PitchClass[slot] = pitchClass;
         if (fingering.Fret[slot] < 0) continue;
-        const std::string* name = nullptr;
-        if (chordSelected) {
-            name = SlotNameFor(tavlo.scan.SelectedChord, pitchClass);
-        } else if (templateOn) {
-            name = SlotNameFor(tavlo.tmpl.Template, pitchClass);
-        }
+        const std::string* name = names[static_cast<std::size_t>(pitchClass)];
         fingering.NoteName[slot] = name != nullptr ? *name : PitchClassName(pitchClass);
     }
 }
@@ -261,13 +275,16 @@ void BuildMissingIntervals(Tavlo& tavlo) {
 
 }  // namespace
 
-void ScanChord(Tavlo& tavlo) {
-    ScanState& scan = tavlo.scan;
+void ListScanResults(Tavlo& tavlo) {
     const FingeredNotes notes = ReadFingeredNotes(tavlo);
-    scan.ScanResultCount = 0;
+    tavlo.scan.ScanResultCount = 0;
     // Silence and a single pitch class, also doubled in octaves, name no chord.
     if (notes.distinct > 1) FillResults(tavlo, notes);
+}
 
+void ScanChord(Tavlo& tavlo) {
+    ScanState& scan = tavlo.scan;
+    ListScanResults(tavlo);
     if (!scan.KeepScanSelection || scan.SelectedScanResult > scan.ScanResultCount - 1) {
         scan.SelectedScanResult = scan.ScanResultCount > 0 ? 0 : -1;
     }

@@ -14,6 +14,9 @@ inline constexpr std::array<const char*, 4> kMatchModeTexts = {
 // pitch class of each chord note in Semitones. An entry's interval names are
 // those of Chords[ChordIndex]; SelectedChord carries them with its spellings.
 void ScanChord(Tavlo& tavlo);
+// The first step of ScanChord alone: ScanResults and ScanResultCount, with no
+// selection, spelling or view touched. The scan benchmark times it apart.
+void ListScanResults(Tavlo& tavlo);
 // ScanChord, then the fingerboard and the chord views redraw, in this order.
 void ScanAndRedraw(Tavlo& tavlo);
 void UpdateChordScanLst(Tavlo& tavlo);
