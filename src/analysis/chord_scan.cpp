@@ -215,16 +215,26 @@ void BuildStatusLine(Tavlo& tavlo) {
     }
 }
 
-// For each pitch class, the name of the first slot of a chord record that
-// sounds it; none where no slot does.
-using SlotNames = std::array<const std::string*, 12>;
+// The name of each pitch class: that of the first slot of the chord that
+// sounds it, else its plain name. Filled once, it spares the strings' loop a
+// branch on whether a chord tone or a plain name applies, which no predictor
+// could learn.
+using PitchClassNames = std::array<const std::string*, 12>;
 
-SlotNames SlotNamesOf(const ChordRecord& chord) {
-    SlotNames names{};
+PitchClassNames NamesByPitchClass(const ChordRecord* chord) {
+    static const PitchClassNames kPlain = [] {
+        PitchClassNames plain{};
+        for (std::size_t p = 0; p < plain.size(); ++p) {
+            plain[p] = &PitchClassName(static_cast<int>(p));
+        }
+        return plain;
+    }();
+    PitchClassNames names = kPlain;
+    if (chord == nullptr) return names;
     for (std::size_t j = kSlots; j-- > 0;) {
-        const int pitchClass = chord.Semitones[j];
+        const int pitchClass = chord->Semitones[j];
         if (pitchClass >= 0 && pitchClass < 12) {
-            names[static_cast<std::size_t>(pitchClass)] = &chord.NoteNames[j];
+            names[static_cast<std::size_t>(pitchClass)] = &chord->NoteNames[j];
         }
     }
     return names;
@@ -240,15 +250,14 @@ void NameFingeredStrings(Tavlo& tavlo) {
     } else if (tavlo.tmpl.TemplateMode == 0) {
         chord = &tavlo.tmpl.Template;
     }
-    const SlotNames names = chord != nullptr ? SlotNamesOf(*chord) : SlotNames{};
+    const PitchClassNames names = NamesByPitchClass(chord);
     const CurrentStrings strings(tavlo);
     for (int s = 0; s < strings.count; ++s) {
         auto slot = static_cast<std::size_t>(s);
         int pitchClass = strings.PitchClass(s, fingering.Fret[slot]);
         fingering.PitchClass[slot] = pitchClass;
         if (fingering.Fret[slot] < 0) continue;
-        const std::string* name = names[static_cast<std::size_t>(pitchClass)];
-        fingering.NoteName[slot] = name != nullptr ? *name : PitchClassName(pitchClass);
+        fingering.NoteName[slot] = *names[static_cast<std::size_t>(pitchClass)];
     }
 }
 
