@@ -33,9 +33,13 @@ struct VoicingsState {
     VoicingChord gripsChord;
     int gripsSpan = 0;
     bool gripsValid = false;
-    // The template chord last followed (root, chord type), -1 = none yet.
+    // The template chord last followed (root, chord type), -1 = none yet,
+    // with the type's notes and name then: the chord workshop can change a
+    // type in place, under the same index.
     int followedRoot = -1;
     int followedChordIndex = -1;
+    VoicingChord followedChord;
+    std::string followedName;
 };
 
 }  // namespace tavlo

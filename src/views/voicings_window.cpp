@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "analysis/current_neck.h"
 #include "analysis/fingering_ops.h"
@@ -81,13 +83,20 @@ bool TakeTemplateChord(Tavlo& tavlo) {
     if (!TemplateChordReadable(tavlo)) return false;
     const int root = tavlo.tmpl.Template.Root;
     const int index = tavlo.tmpl.Template.ChordIndex;
-    if (root == v.followedRoot && index == v.followedChordIndex) return false;
+    const ChordRecord& type = tavlo.chords.Chords[static_cast<std::size_t>(index)];
+    VoicingChord chord = ChordOfType(root, type);
+    std::string name = LookupNoteName(root) + type.Name;
+    if (root == v.followedRoot && index == v.followedChordIndex && chord == v.followedChord &&
+        name == v.followedName) {
+        return false;
+    }
     v.followedRoot = root;
     v.followedChordIndex = index;
-    const ChordRecord& type = tavlo.chords.Chords[static_cast<std::size_t>(index)];
-    v.chord = ChordOfType(root, type);
+    v.followedChord = chord;
+    v.followedName = name;
+    v.chord = std::move(chord);
     v.hasChord = true;
-    v.chordText = LookupNoteName(root) + type.Name;
+    v.chordText = std::move(name);
     v.chordName = v.chordText;
     v.error.clear();
     return true;

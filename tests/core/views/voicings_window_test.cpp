@@ -11,6 +11,7 @@
 #include "analysis/fingering_ops.h"
 #include "core/options.h"
 #include "core/toolbar_handlers.h"
+#include "library/chords_file.h"
 #include "views/voicings_display.h"
 #include "views/voicings_layout.h"
 #include "views_fixture.h"
@@ -235,6 +236,29 @@ TEST_F(VoicingsWindowTest, FollowsTheTemplateChordAsItChanges) {
     for (const Voicing& grip : Grips()) {
         for (int note : Sounding(grip)) EXPECT_TRUE(std::set<int>({7, 11, 2, 5}).contains(note));
     }
+    EXPECT_NE(std::find(ViewCalls().begin(), ViewCalls().end(), "UpdateVoicings"),
+              ViewCalls().end());
+}
+
+// The chord workshop may change the template's chord type where it stands:
+// same root, same index, other notes. The grips follow the notes.
+TEST_F(VoicingsWindowTest, FollowsATemplateTypeChangedInPlace) {
+    Open();
+    ASSERT_EQ(tavlo.voicings.chordText, "C");
+    const int index = tavlo.tmpl.Template.ChordIndex;
+    ChordRecord& type = tavlo.chords.Chords[static_cast<std::size_t>(index)];
+    type.Intervals[3] = "7";
+    DeriveChordType(tavlo.chords, index);
+
+    FollowTemplateChord(tavlo);
+
+    bool someGripHasTheSeventh = false;
+    for (const Voicing& grip : Grips()) {
+        const std::set<int> notes = Sounding(grip);
+        for (int note : notes) EXPECT_TRUE(std::set<int>({0, 4, 7, 11}).contains(note));
+        someGripHasTheSeventh = someGripHasTheSeventh || notes.contains(11);
+    }
+    EXPECT_TRUE(someGripHasTheSeventh);
     EXPECT_NE(std::find(ViewCalls().begin(), ViewCalls().end(), "UpdateVoicings"),
               ViewCalls().end());
 }
