@@ -183,6 +183,8 @@ void BuildSelectedChord(Tavlo& tavlo) {
     // Result entries name their chord type by index; its interval names are
     // read there rather than copied into every entry of every scan.
     const ChordRecord& type = tavlo.chords.Chords[static_cast<std::size_t>(entry.ChordIndex)];
+    const auto& spelling =
+        CurrentChordMasks(tavlo.chords).Spelling[static_cast<std::size_t>(entry.ChordIndex)];
     chord.Root = entry.Root;
     chord.ChordIndex = entry.ChordIndex;
     chord.Name = entry.Name;
@@ -198,7 +200,7 @@ void BuildSelectedChord(Tavlo& tavlo) {
         }
         chord.Intervals[j] = type.Intervals[j];
         chord.NoteNames[j] =
-            ChordToneName(type.Intervals[j], entry.Root, scan.EnharmonicEquivalents);
+            ChordToneNameOfRow(spelling[j], entry.Root, scan.EnharmonicEquivalents);
     }
 }
 

@@ -67,7 +67,10 @@ int SimpleIntervalIndex(std::string_view intervalName) {
 
 const std::string& ChordToneName(std::string_view intervalName, int root, bool enharmonic) {
     if (intervalName.empty()) return kEmpty;
-    const int row = SimpleIntervalIndex(intervalName);
+    return ChordToneNameOfRow(SimpleIntervalIndex(intervalName), root, enharmonic);
+}
+
+const std::string& ChordToneNameOfRow(int row, int root, bool enharmonic) {
     if (row < 0 || root < 0 || root > 11) return kUnknown;
     static const auto& table = NoteLookupTable();
     const auto tableRow = static_cast<std::size_t>(row == 0 ? 0 : 2 * row - (enharmonic ? 0 : 1));

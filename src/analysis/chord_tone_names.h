@@ -20,5 +20,7 @@ int SimpleIntervalIndex(std::string_view intervalName);
 // The same text as LookupIntervalNote(intervalName, LookupNoteName(root),
 // enharmonic) for a root pitch class 0..11.
 const std::string& ChordToneName(std::string_view intervalName, int root, bool enharmonic);
+// The same for a non-empty interval given by its SimpleIntervalIndex row.
+const std::string& ChordToneNameOfRow(int row, int root, bool enharmonic);
 
 }  // namespace tavlo

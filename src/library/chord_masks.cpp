@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "analysis/chord_tone_names.h"
+
 namespace tavlo {
 
 std::uint16_t ChordTypeMask(const ChordRecord& type) {
@@ -22,6 +24,10 @@ void RefreshChordMasks(ChordLibrary& library) {
         masks.Mask[c] = used ? ChordTypeMask(type) : 0;
         masks.Size[c] =
             used ? static_cast<std::uint8_t>(std::clamp(type.IntervalCount, 0, 255)) : 0;
+        for (std::size_t j = 0; j < kChordSlots; ++j) {
+            masks.Spelling[c][j] =
+                static_cast<std::int8_t>(used ? SimpleIntervalIndex(type.Intervals[j]) : -1);
+        }
     }
     for (std::size_t n = 0; n < masks.First.size(); ++n) {
         int c = 0;

@@ -37,7 +37,8 @@ struct Mode {
 };
 
 // Each chord type's pitch classes as a 12-bit mask (bit x: x semitones above
-// the root) and its interval count, side by side. The scan tests nearly every
+// the root) and its interval count, side by side, with what spelling its tones
+// needs. The scan tests nearly every
 // type of the library on each click; reading these few bytes instead of the
 // whole records is most of its speed. Derived from Chords by
 // RefreshChordMasks, which whatever changes a type in place calls.
@@ -48,6 +49,9 @@ struct ChordMasks {
     // none. The library is sorted by size: its types of n intervals are those
     // from First[n] up to First[n + 1].
     std::array<int, kChordSlots + 2> First{};
+    // Each slot's interval as its row in the note table (SimpleIntervalIndex),
+    // so naming the selected chord's tones reads no interval text.
+    std::array<std::array<std::int8_t, kChordSlots>, kMaxChords> Spelling{};
     int Count = -1;  // types covered; -1 before the first refresh
 
     bool operator==(const ChordMasks&) const = default;
