@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,18 +107,24 @@ void WaitUntilShown() {
 // device exists, point ALSA at a null device (see the README), or the start
 // stops at the message that no MIDI output could be opened.
 struct Running {
-    QTemporaryDir dir;
+    std::optional<QTemporaryDir> dir;
     tavlo::Tavlo tavlo;
     std::unique_ptr<tavlo::audio::FirstOpenMidiOut> midiOut;
     std::unique_ptr<tavlo::TavloFrame> frame;
 
-    // As the program does, the synthesizer may have been prepared before Qt started.
-    bool Start(std::unique_ptr<tavlo::audio::FirstOpenMidiOut> prepared = nullptr) {
-        PrepareFolder(dir.path().toStdString());
+    // As the program does, the synthesizer may have been prepared before Qt
+    // started. A folder given has been prepared already; by default the
+    // program runs in a fresh one.
+    bool Start(std::unique_ptr<tavlo::audio::FirstOpenMidiOut> prepared = nullptr,
+               fs::path folder = {}) {
+        if (folder.empty()) {
+            folder = dir.emplace().path().toStdString();
+            PrepareFolder(folder);
+        }
         midiOut = prepared ? std::move(prepared) : tavlo::audio::MakeDefaultMidiOut(ExeFolder());
         tavlo.midiOut = midiOut.get();
         frame = std::make_unique<tavlo::TavloFrame>(tavlo);
-        return frame->Start({dir.path().toStdString(), "now"});
+        return frame->Start({folder.string(), "now"});
     }
 };
 
@@ -167,7 +174,9 @@ int Press(int argc, char** argv, int presses) {
 }
 
 // The child of the start-up timing: prints the moment its windows showed.
-int StartupChild(int argc, char** argv, const std::string& mode) {
+// Tavlo runs in the folder its parent prepared before the clock started, and
+// the bare window builds nothing of Tavlo's: each side times only its own start.
+int StartupChild(int argc, char** argv, const std::string& mode, const fs::path& folder) {
     std::unique_ptr<tavlo::audio::FirstOpenMidiOut> prepared;
     if (mode == "tavlo") {
         prepared = tavlo::audio::MakeDefaultMidiOut(ExeFolder());
@@ -175,10 +184,11 @@ int StartupChild(int argc, char** argv, const std::string& mode) {
     }
     QApplication app(argc, argv);
     ApplyQtDefaults();
-    Running run;
+    std::unique_ptr<Running> run;
     std::unique_ptr<QMainWindow> bare;
     if (mode == "tavlo") {
-        if (!run.Start(std::move(prepared))) return 1;
+        run = std::make_unique<Running>();
+        if (!run->Start(std::move(prepared), folder)) return 1;
     } else {
         bare = std::make_unique<QMainWindow>();
         for (const char* title : {"&File", "&Options", "&Tools", "&Window", "&Help"}) {
@@ -202,8 +212,11 @@ int StartupChild(int argc, char** argv, const std::string& mode) {
 }
 
 double RunChild(const std::string& mode) {
-    const std::string command =
-        "'" + fs::read_symlink("/proc/self/exe").string() + "' child " + mode;
+    QTemporaryDir dir;
+    const fs::path folder = dir.path().toStdString();
+    if (mode == "tavlo") PrepareFolder(folder);
+    const std::string command = "'" + fs::read_symlink("/proc/self/exe").string() + "' child " +
+                                mode + " '" + folder.string() + "'";
     const long long start = NowNs();
     FILE* child = popen(command.c_str(), "r");
     if (child == nullptr) return -1;
@@ -275,7 +288,7 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "press") return Press(argc, argv, argc > 2 ? std::atoi(argv[2]) : 500);
     if (mode == "startup") return Startup(argc > 2 ? std::atoi(argv[2]) : 15);
-    if (mode == "child" && argc > 2) return StartupChild(argc, argv, argv[2]);
+    if (mode == "child" && argc > 3) return StartupChild(argc, argv, argv[2], argv[3]);
     if (mode == "shot" && argc > 4) {
         return Shot(argc, argv, argv[2], argv[3], argv[4], argc > 5 ? argv[5] : "");
     }

@@ -3,10 +3,12 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
 #include "audio/sound_font.h"
+#include "audio/thread_heap.h"
 
 namespace tavlo::audio {
 
@@ -16,6 +18,9 @@ namespace {
 // of the press.
 constexpr int kPeriodFrames = 128;
 constexpr int kPeriods = 3;
+
+// About what reading the General MIDI SoundFont allocates, in many small pieces.
+constexpr std::size_t kSoundFontHeap = std::size_t{12} << 20;
 
 // The sound systems tried, most common first. Drivers that would start a
 // server (JACK), write a file or need the caller to set them up first (SDL)
@@ -83,7 +88,10 @@ SynthMidiOut::Started SynthMidiOut::Start(const std::vector<std::filesystem::pat
 
 void SynthMidiOut::Prepare() {
     if (prepared_.valid() || driver_ != nullptr) return;
-    prepared_ = std::async(std::launch::async, &SynthMidiOut::Start, soundFonts_);
+    prepared_ = std::async(std::launch::async, [soundFonts = soundFonts_] {
+        ReserveThreadHeap(kSoundFontHeap);
+        return Start(soundFonts);
+    });
 }
 
 void SynthMidiOut::Unprepare() {

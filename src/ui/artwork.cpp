@@ -1,5 +1,6 @@
 #include "ui/artwork.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -259,7 +260,17 @@ void PaintSplashArt(QPainter& painter, const QRect& area) {
 }
 
 QIcon TavloIcon() {
-    return MakeIcon(false);
+    // Every window asks for it; painting its six sizes again each time slowed the start.
+    // Kept while the application lives: pixmaps must not outlive it.
+    static QIcon* icon = nullptr;
+    if (icon == nullptr) {
+        icon = new QIcon(MakeIcon(false));
+        qAddPostRoutine([] {
+            delete icon;
+            icon = nullptr;
+        });
+    }
+    return *icon;
 }
 
 QIcon HelpIcon() {
