@@ -2,10 +2,8 @@
 // Sets of pitch classes as 12-bit masks: bit x stands for pitch class x (or,
 // seen from a root, for the interval of x semitones above it).
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "analysis/current_strings.h"

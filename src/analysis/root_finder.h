@@ -16,7 +16,6 @@
 #include <array>
 #include <bit>
 #include <cstddef>
-#include <cstdint>
 
 #include "analysis/pitch_set.h"
 

@@ -38,10 +38,10 @@ struct Mode {
 
 // Each chord type's pitch classes as a 12-bit mask (bit x: x semitones above
 // the root) and its interval count, side by side, with what spelling its tones
-// needs. The scan tests nearly every
-// type of the library on each click; reading these few bytes instead of the
-// whole records is most of its speed. Derived from Chords by
-// RefreshChordMasks, which whatever changes a type in place calls.
+// need. The scan tests nearly every type of the library on each click; reading
+// these few bytes instead of the whole records is most of its speed. Derived
+// from Chords by RefreshChordMasks, which whatever changes a type in place
+// calls.
 struct ChordMasks {
     std::array<std::uint16_t, kMaxChords> Mask{};
     std::array<std::uint8_t, kMaxChords> Size{};

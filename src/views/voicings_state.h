@@ -33,11 +33,8 @@ struct VoicingsState {
     VoicingChord gripsChord;
     int gripsSpan = 0;
     bool gripsValid = false;
-    // The template chord last followed (root, chord type), -1 = none yet,
-    // with the type's notes and name then: the chord workshop can change a
-    // type in place, under the same index.
-    int followedRoot = -1;
-    int followedChordIndex = -1;
+    // The template chord last followed, by its notes and name (empty: none
+    // yet): the chord workshop can change a type in place, under the same index.
     VoicingChord followedChord;
     std::string followedName;
 };

@@ -86,12 +86,7 @@ bool TakeTemplateChord(Tavlo& tavlo) {
     const ChordRecord& type = tavlo.chords.Chords[static_cast<std::size_t>(index)];
     VoicingChord chord = ChordOfType(root, type);
     std::string name = LookupNoteName(root) + type.Name;
-    if (root == v.followedRoot && index == v.followedChordIndex && chord == v.followedChord &&
-        name == v.followedName) {
-        return false;
-    }
-    v.followedRoot = root;
-    v.followedChordIndex = index;
+    if (chord == v.followedChord && name == v.followedName) return false;
     v.followedChord = chord;
     v.followedName = name;
     v.chord = std::move(chord);
@@ -174,7 +169,7 @@ void OnVoicingsChordTyped(Tavlo& tavlo, const std::string& text) {
         // Back to the template chord, even if it is the one followed before.
         v.error.clear();
         v.hasChord = false;
-        v.followedRoot = v.followedChordIndex = -1;
+        v.followedName.clear();
         TakeTemplateChord(tavlo);
     } else {
         VoicingChordReading reading = ReadVoicingChord(given, tavlo.chords);

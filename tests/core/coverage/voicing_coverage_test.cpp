@@ -13,6 +13,7 @@
 #include "library/chords_file.h"
 #include "library/instruments_file.h"
 #include "support/app_dir.h"
+#include "support/tuning_place.h"
 #include "theory/intervals.h"
 #include "theory/note_names.h"
 #include "theory/pitch_names.h"
@@ -66,18 +67,11 @@ class VoicingCoverage : public ::testing::Test {
     }
 
     bool Choose(const std::string& instrument, const std::string& tuning) {
-        InstrumentLibrary& library = tavlo.instruments;
-        for (int i = 0; i < library.InstrumentCount; ++i) {
-            const Instrument& candidate = library.Instruments[static_cast<std::size_t>(i)];
-            if (candidate.Name != instrument) continue;
-            for (int t = 0; t < candidate.TuningCount; ++t) {
-                if (candidate.Tunings[static_cast<std::size_t>(t)].Name != tuning) continue;
-                library.CurrentInstrument = i;
-                library.CurrentTuning = t;
-                return true;
-            }
-        }
-        return false;
+        const auto place = FindTuningPlace(tavlo.instruments, instrument, tuning);
+        if (!place) return false;
+        tavlo.instruments.CurrentInstrument = place->instrument;
+        tavlo.instruments.CurrentTuning = place->tuning;
+        return true;
     }
 
     void Scan(const std::vector<int>& frets, int matchMode) {

@@ -13,6 +13,7 @@
 #include "core/toolbar_handlers.h"
 #include "core/workshop/workshop_fixture.h"
 #include "library/instruments_file.h"
+#include "support/tuning_place.h"
 
 namespace tavlo::test {
 
@@ -40,19 +41,14 @@ class OctaveMarksTest : public ::testing::Test {
 
     // Picks the tuning as the main window's lists do.
     void Use(std::string_view instrument, std::string_view tuning) {
-        InstrumentLibrary& library = tavlo.instruments;
-        for (int i = 0; i < library.InstrumentCount; ++i) {
-            const Instrument& candidate = library.Instruments[static_cast<std::size_t>(i)];
-            if (candidate.Name != instrument) continue;
-            for (int t = 0; t < candidate.TuningCount; ++t) {
-                if (candidate.Tunings[static_cast<std::size_t>(t)].Name != tuning) continue;
-                library.CurrentInstrument = i;
-                library.CurrentTuning = t;
-                UpdateOpenStringPitches(tavlo);
-                return;
-            }
+        const auto place = FindTuningPlace(tavlo.instruments, instrument, tuning);
+        if (!place) {
+            ADD_FAILURE() << "no tuning " << instrument << " / " << tuning;
+            return;
         }
-        ADD_FAILURE() << "no tuning " << instrument << " / " << tuning;
+        tavlo.instruments.CurrentInstrument = place->instrument;
+        tavlo.instruments.CurrentTuning = place->tuning;
+        UpdateOpenStringPitches(tavlo);
     }
 
     // Frets from the first string ("0003", "x32010"), then the scan.

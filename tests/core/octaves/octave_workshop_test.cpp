@@ -20,18 +20,14 @@ constexpr int kUkulele = 3;  // the delivered Instrums.dat's fourth instrument
 const Tuning& TuningNamed(const Tavlo& tavlo, const std::string& instrument,
                           const std::string& tuning) {
     static const Tuning kNone{};
-    const InstrumentLibrary& library = tavlo.instruments;
-    for (int i = 0; i < library.InstrumentCount; ++i) {
-        const Instrument& candidate = library.Instruments[static_cast<std::size_t>(i)];
-        if (candidate.Name != instrument) continue;
-        for (int t = 0; t < candidate.TuningCount; ++t) {
-            if (candidate.Tunings[static_cast<std::size_t>(t)].Name == tuning) {
-                return candidate.Tunings[static_cast<std::size_t>(t)];
-            }
-        }
+    const auto place = FindTuningPlace(tavlo.instruments, instrument, tuning);
+    if (!place) {
+        ADD_FAILURE() << "no tuning " << instrument << " / " << tuning;
+        return kNone;
     }
-    ADD_FAILURE() << "no tuning " << instrument << " / " << tuning;
-    return kNone;
+    const Instrument& named =
+        tavlo.instruments.Instruments[static_cast<std::size_t>(place->instrument)];
+    return named.Tunings[static_cast<std::size_t>(place->tuning)];
 }
 
 std::vector<int> Marks(const Tuning& tuning, int strings) {
