@@ -122,9 +122,9 @@ void AppendResult(Tavlo& tavlo, int chordIndex, int root, const std::string& roo
     }
     AssignPrefixed(entry.Name, rootName, type.Name);
     if (bassSlot >= 0 && bass != root && scan.BassMode != 1) {
-        const std::string& bassName = ChordToneName(
-            type.Intervals[static_cast<std::size_t>(bassSlot)], root, scan.EnharmonicEquivalents);
-        entry.Name.append(" (").append(bassName).append(")");
+        const NoteText& bassName = ChordToneName(type.Intervals[static_cast<std::size_t>(bassSlot)],
+                                                 root, scan.EnharmonicEquivalents);
+        entry.Name.append(" (").append(bassName.view()).append(")");
     }
     AssignPrefixed(entry.Description, RootAndBlank(root), type.Description);
     ++scan.ScanResultCount;
@@ -213,7 +213,7 @@ void BuildStatusLine(Tavlo& tavlo) {
     }
     text.assign(chord.Name).append(" = ").append(chord.Description).append(" = ");
     for (std::size_t j = 0; j < kSlots; ++j) {
-        if (chord.Semitones[j] >= 0) text.append(chord.NoteNames[j]).append(" ");
+        if (chord.Semitones[j] >= 0) text.append(chord.NoteNames[j].view()).append(" ");
     }
 }
 
@@ -221,23 +221,20 @@ void BuildStatusLine(Tavlo& tavlo) {
 // sounds it, else its plain name. Filled once, it spares the strings' loop a
 // branch on whether a chord tone or a plain name applies, which no predictor
 // could learn.
-using PitchClassNames = std::array<const std::string*, 12>;
+// Entry 12 takes the empty slots' names, which no string reads.
+using PitchClassNames = std::array<NoteText, 13>;
 
 PitchClassNames NamesByPitchClass(const ChordRecord* chord) {
     static const PitchClassNames kPlain = [] {
         PitchClassNames plain{};
-        for (std::size_t p = 0; p < plain.size(); ++p) {
-            plain[p] = &PitchClassName(static_cast<int>(p));
-        }
+        for (std::size_t p = 0; p < 12; ++p) plain[p] = PitchClassText(static_cast<int>(p));
         return plain;
     }();
     PitchClassNames names = kPlain;
     if (chord == nullptr) return names;
     for (std::size_t j = kSlots; j-- > 0;) {
-        const int pitchClass = chord->Semitones[j];
-        if (pitchClass >= 0 && pitchClass < 12) {
-            names[static_cast<std::size_t>(pitchClass)] = &chord->NoteNames[j];
-        }
+        const auto pitchClass = static_cast<unsigned>(chord->Semitones[j]);
+        names[pitchClass < 12 ? pitchClass : 12] = chord->NoteNames[j];
     }
     return names;
 }
@@ -258,8 +255,11 @@ void NameFingeredStrings(Tavlo& tavlo) {
         auto slot = static_cast<std::size_t>(s);
         int pitchClass = strings.PitchClass(s, fingering.Fret[slot]);
         fingering.PitchClass[slot] = pitchClass;
-        if (fingering.Fret[slot] < 0) continue;
-        fingering.NoteName[slot] = *names[static_cast<std::size_t>(pitchClass)];
+        // A string not played keeps its name. Which strings are played is
+        // past guessing, so the source is picked by index, not by a jump.
+        const std::array<const NoteText*, 2> sources = {
+            &fingering.NoteName[slot], &names[static_cast<std::size_t>(pitchClass)]};
+        fingering.NoteName[slot] = *sources[fingering.Fret[slot] >= 0 ? 1 : 0];
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "theory/note_names.h"
 #include "theory/pitch_names.h"
@@ -26,8 +27,25 @@ constexpr std::array<std::array<int, 8>, 4> kRowBySpelling = {{
 // C, C#, Db, D, D#, Eb, E, F, F#, Gb, G, G#, Ab, A, A#, Bb, B.
 constexpr std::array<std::size_t, 12> kSharpColumn = {0, 1, 3, 4, 6, 7, 8, 10, 11, 13, 14, 16};
 
-const std::string kEmpty;
-const std::string kUnknown = "?";
+const NoteText kEmpty;
+const NoteText kUnknown = "?";
+
+using NoteTexts = std::array<std::array<NoteText, 17>, 31>;
+
+// The note table's names as NoteTexts, read on every scan.
+const NoteTexts& NoteTextTable() {
+    static const NoteTexts texts = [] {
+        NoteTexts table;
+        const auto& names = NoteLookupTable();
+        for (std::size_t row = 0; row < table.size(); ++row) {
+            for (std::size_t column = 0; column < table[row].size(); ++column) {
+                table[row][column] = names[row][column];
+            }
+        }
+        return table;
+    }();
+    return texts;
+}
 
 }  // namespace
 
@@ -39,6 +57,17 @@ const std::string& PitchClassName(int pitchClass) {
         return table;
     }();
     return names[static_cast<std::size_t>(pitchClass)];
+}
+
+const NoteText& PitchClassText(int pitchClass) {
+    static const std::array<NoteText, 12> texts = [] {
+        std::array<NoteText, 12> table;
+        for (std::size_t p = 0; p < table.size(); ++p) {
+            table[p] = PitchClassName(static_cast<int>(p));
+        }
+        return table;
+    }();
+    return texts[static_cast<std::size_t>(pitchClass)];
 }
 
 int SimpleIntervalIndex(std::string_view intervalName) {
@@ -65,15 +94,26 @@ int SimpleIntervalIndex(std::string_view intervalName) {
                          [static_cast<std::size_t>(degree)];
 }
 
-const std::string& ChordToneName(std::string_view intervalName, int root, bool enharmonic) {
+const NoteText& ChordToneName(std::string_view intervalName, int root, bool enharmonic) {
     if (intervalName.empty()) return kEmpty;
     return ChordToneNameOfRow(SimpleIntervalIndex(intervalName), root, enharmonic);
 }
 
-const std::string& ChordToneNameOfRow(int row, int root, bool enharmonic) {
-    if (row < 0 || root < 0 || root > 11) return kUnknown;
-    static const auto& table = NoteLookupTable();
-    const auto tableRow = static_cast<std::size_t>(row == 0 ? 0 : 2 * row - (enharmonic ? 0 : 1));
+const NoteText& ChordToneNameOfRow(int row, int root, bool enharmonic) {
+    if (row < 0 || row > 15 || root < 0 || root > 11) return kUnknown;
+    static const NoteTexts& table = NoteTextTable();
+    // The unison has one row; every other interval has its sharp and its
+    // enharmonic row side by side. Looked up, not computed, as the spelling
+    // choice differs from tone to tone.
+    static constexpr auto kTableRow = [] {
+        std::array<std::array<std::uint8_t, 16>, 2> rows{};
+        for (std::size_t r = 1; r < 16; ++r) {
+            rows[0][r] = static_cast<std::uint8_t>(2 * r - 1);
+            rows[1][r] = static_cast<std::uint8_t>(2 * r);
+        }
+        return rows;
+    }();
+    const std::size_t tableRow = kTableRow[enharmonic ? 1 : 0][static_cast<std::size_t>(row) & 15u];
     return table[tableRow][kSharpColumn[static_cast<std::size_t>(root)]];
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string>
+
+#include "theory/note_text.h"
 
 namespace tavlo {
 
@@ -9,7 +10,7 @@ namespace tavlo {
 struct Fingering {
     std::array<int, 7> Fret{-1, -1, -1, -1, -1, -1, -1};  // -1 = not played
     std::array<int, 7> PitchClass{};
-    std::array<std::string, 7> NoteName{};
+    std::array<NoteText, 7> NoteName{};
     std::array<int, 7> StaffStep{};
     std::array<bool, 7> InTemplate{};
     std::array<int, 7> OpenPitch{};

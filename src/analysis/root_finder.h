@@ -28,6 +28,7 @@ class RootFinder {
     RootFinder(const FingeredNotes& notes, bool exact, bool bassOnly)
         : distinct_(notes.distinct), exact_(exact), bassOnly_(bassOnly) {
         aboveBass_ = RotateToRoot(notes.pitchClasses, notes.bass);
+        if (bassOnly_) return;  // the bass alone needs no rotations
         for (unsigned rest = aboveBass_; rest != 0; rest &= rest - 1) {
             shifts_[static_cast<std::size_t>(count_++)] = std::countr_zero(rest);
         }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "theory/note_text.h"
+
 namespace tavlo {
 
 inline constexpr int kMaxChords = 101;
@@ -20,7 +22,7 @@ struct ChordRecord {
     std::string Description;
     std::array<std::string, 7> Intervals{};
     std::array<int, 7> Semitones{};
-    std::array<std::string, 7> NoteNames{};
+    std::array<NoteText, 7> NoteNames{};
     int IntervalCount = 0;
     std::array<bool, 13> PitchClasses{};
 

@@ -259,7 +259,7 @@ void DiagramForm::ShowChordTemplate() {
     const TemplateState& state = tavlo_.tmpl;
     templateFrame_->setTitle(QString::fromStdString(state.frameCaption));
     for (std::size_t j = 0; j < templateNotes_.size(); ++j) {
-        templateNotes_[j]->setText(QString::fromStdString(state.Template.NoteNames[j]));
+        templateNotes_[j]->setText(QString::fromStdString(state.Template.NoteNames[j].str()));
         templateNotes_[j]->setStyleSheet(state.templateNoteRed[j] ? "color: rgb(255, 0, 0);"
                                                                   : "color: rgb(0, 0, 0);");
     }

@@ -27,7 +27,8 @@ std::vector<StaffNote> PlayedNotes(const Tavlo& tavlo) {
     for (int s = 0; s < CurrentStringCount(tavlo); ++s) {
         const auto i = static_cast<std::size_t>(s);
         if (fingering.Fret[i] < 0) continue;
-        notes.push_back({s, fingering.OpenPitch[i] + fingering.Fret[i], fingering.NoteName[i]});
+        notes.push_back(
+            {s, fingering.OpenPitch[i] + fingering.Fret[i], fingering.NoteName[i].str()});
     }
     return notes;
 }

@@ -212,7 +212,7 @@ NamingResult Namer::CollectResult() const {
     for (int s = 0; s < stringCount; ++s) {
         const auto slot = static_cast<std::size_t>(s);
         const bool played = tavlo.fingering.Fret[slot] >= 0;
-        result.noteNames.push_back(played ? tavlo.fingering.NoteName[slot] : std::string());
+        result.noteNames.push_back(played ? tavlo.fingering.NoteName[slot].str() : std::string());
     }
     return result;
 }

@@ -246,7 +246,7 @@ class ScanResultTest : public AnalysisTest {
     std::vector<std::string> StringNames() const {
         std::vector<std::string> names;
         for (std::size_t s = 0; s < 6; ++s) {
-            names.push_back(tavlo.fingering.Fret[s] >= 0 ? tavlo.fingering.NoteName[s] : "-");
+            names.push_back(tavlo.fingering.Fret[s] >= 0 ? tavlo.fingering.NoteName[s].str() : "-");
         }
         return names;
     }

@@ -40,7 +40,7 @@ class StaffKeyboardTest : public ViewsTest {
     std::vector<std::string> NoteNames() const {
         std::vector<std::string> names;
         for (std::size_t s = 0; s < 6; ++s) {
-            if (tavlo.fingering.Fret[s] >= 0) names.push_back(tavlo.fingering.NoteName[s]);
+            if (tavlo.fingering.Fret[s] >= 0) names.push_back(tavlo.fingering.NoteName[s].str());
         }
         return names;
     }
