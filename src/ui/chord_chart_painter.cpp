@@ -1,6 +1,7 @@
 #include "ui/chord_chart_painter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 #include <cmath>
@@ -51,9 +52,17 @@ void Paint(QPainter& painter, const ChartMapping& map, const ChartText& text) {
     painter.setFont(font);
     painter.setPen(Qt::black);
     const QPointF at = map.At(text.x, text.y);
-    const QRectF box(at, QSizeF(map.area.right() - at.x() + map.area.width(),
-                                map.area.bottom() - at.y() + map.area.height()));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(text.text));
+    const QString shown = QString::fromStdString(text.text);
+    const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(shown);
+    const double allowed = map.Length(text.maxWidth);
+    const double squeeze = text.maxWidth > 0 && width > allowed ? allowed / width : 1.0;
+    painter.save();
+    painter.translate(at);
+    painter.scale(squeeze, 1.0);
+    const QRectF box(QPointF(0, 0),
+                     QSizeF((2 * map.area.width()) / squeeze, 2 * map.area.height()));
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, shown);
+    painter.restore();
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ constexpr double kMarkerY = kChartNutY - 2 * kChartDotRadius;
 constexpr double kTuningTop = kChartNutY - 6 * kChartDotRadius;
 constexpr double kCapoTop = kChartNutY - 0.4 * kChartStringSpacing;
 constexpr double kNoteShift = kChartStringSpacing / 4;
+// A played note's name keeps this much clear of the next string's name: a
+// double sharp such as "F##" is wider than the strings are apart.
+constexpr double kNoteGap = kChartStringSpacing / 5;
 
 int Strings(const ChartInput& input) {
     return std::clamp(input.stringCount, 0, 6);
@@ -71,7 +74,8 @@ void AddLabels(std::vector<ChartElement>& out, const ChartInput& input, const Ch
         for (int s = 0; s < Strings(input); ++s) {
             if (FretOf(input, s) < 0) continue;
             out.emplace_back(ChartText{ChartStringX(s) - kNoteShift, kGridBottom + kNoteShift,
-                                       input.noteNames[static_cast<std::size_t>(s)], 7, false});
+                                       input.noteNames[static_cast<std::size_t>(s)], 7, false,
+                                       kChartStringSpacing - kNoteGap});
         }
     }
     if (input.showChordPosition && v.fretted) {

@@ -60,11 +60,14 @@ struct ChartCircle {
     bool operator==(const ChartCircle&) const = default;
 };
 // Text placed by its top left corner; a second line starts again at the left.
+// A text wider than maxWidth (mm, when above 0) is narrowed to fit, so that
+// neighbouring names never run into each other.
 struct ChartText {
     double x, y;
     std::string text;
     double points;
     bool bold;
+    double maxWidth = 0;
     bool operator==(const ChartText&) const = default;
 };
 using ChartElement = std::variant<ChartLine, ChartCircle, ChartText>;

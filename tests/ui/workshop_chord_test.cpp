@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -13,7 +14,9 @@
 
 #include "frame_fixture.h"
 #include "ui/chord_name_form.h"
+#include "ui/chord_view_windows.h"
 #include "ui/chord_workshop_form.h"
+#include "ui/diagram_form.h"
 #include "ui/toolbar.h"
 #include "ui/workshop_panel.h"
 
@@ -125,6 +128,38 @@ TEST_F(ChordWorkshopFormTest, SelectSetsTheTemplateAndCloses) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(app.f.tavlo.tmpl.Template.Root, 9);
     EXPECT_EQ(app.f.tavlo.tmpl.Template.ChordIndex, chord);
+}
+
+// The chord window's "Mode:" box follows a selection that needs it turned:
+// C minor, from the all-chords list, lies outside C major and turns it off;
+// a chord on D, from the mode's list, is not on the key and turns it back on.
+TEST_F(ChordWorkshopFormTest, TheChordWindowsModeBoxFollowsTheSelection) {
+    DiagramForm& diagram = app.frame->ChordWindows().Diagram();
+    QCheckBox* modeBox = diagram.findChild<QCheckBox*>("ModeCheck");
+    ASSERT_NE(modeBox, nullptr);
+    ASSERT_TRUE(modeBox->isChecked());
+    QTableWidget* grid = form->ChordWorkshopGrid();
+
+    form->ShowAllChordsOption()->click();
+    int row = 0;
+    while (row < grid->rowCount() && Cell(row, 1) != "Cm") ++row;
+    ASSERT_LT(row, grid->rowCount());
+    grid->setCurrentCell(row, 1);
+    QTest::mouseClick(form->CommandOk(), Qt::LeftButton);
+    EXPECT_TRUE(app.f.tavlo.tmpl.NoModeFlag);
+    EXPECT_FALSE(modeBox->isChecked());
+    EXPECT_FALSE(diagram.findChild<QComboBox*>("ModeCombo")->isEnabled());
+
+    form->show();
+    form->ShowScaleChordsOption()->click();
+    QTest::mouseClick(form->ScaleLabel(2), Qt::LeftButton);
+    ASSERT_GE(grid->rowCount(), 1);
+    grid->setCurrentCell(0, 1);
+    QTest::mouseClick(form->CommandOk(), Qt::LeftButton);
+    EXPECT_EQ(app.f.tavlo.tmpl.Template.Root, 2);
+    EXPECT_FALSE(app.f.tavlo.tmpl.NoModeFlag);
+    EXPECT_TRUE(modeBox->isChecked());
+    EXPECT_TRUE(diagram.findChild<QComboBox*>("ModeCombo")->isEnabled());
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST(ChordChart, TuningAbovePlayedNotesBelow) {
     input.title = "C";
     const auto texts = Only<ChartText>(DrawChordChart(input));
     ASSERT_EQ(texts.size(), 5u + 6u + 1u);
-    EXPECT_EQ(texts[0], (ChartText{10.5 - 1.125, 39 + 1.125, "C", 7, false}));
+    EXPECT_EQ(texts[0], (ChartText{10.5 - 1.125, 39 + 1.125, "C", 7, false, 4.5 - 4.5 / 5}));
     EXPECT_EQ(texts[5], (ChartText{6 - 1.125, 12 - 6 * 1.3, "E", 8, false}));
     EXPECT_EQ(texts.back(), (ChartText{1, 0, "C", 9, true}));
 }
