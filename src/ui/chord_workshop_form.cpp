@@ -14,6 +14,7 @@
 
 #include "core/tavlo.h"
 #include "ui/artwork.h"
+#include "ui/choice_combo.h"
 #include "ui/chord_name_form.h"
 #include "ui/twips.h"
 #include "ui/workshop_panel.h"
@@ -30,13 +31,6 @@ constexpr double kHeaderHeight = 255;
 constexpr std::array<double, kGridColumns> kColumnWidths = {305, 1750, 710, 750,
                                                             750, 750,  750, 750};
 constexpr double kButtonLeft = 7320, kButtonWidth = 1215, kButtonHeight = 375;
-
-void Fill(QComboBox& combo, const ChoiceList& list) {
-    QSignalBlocker block(combo);
-    combo.clear();
-    for (const std::string& item : list.items) combo.addItem(QString::fromStdString(item));
-    combo.setCurrentIndex(list.Has(list.selected) ? list.selected : -1);
-}
 
 QLabel* AddLabel(QWidget* parent, const char* text, const QRect& place) {
     auto* label = new QLabel(text, parent);
@@ -237,8 +231,8 @@ void ChordWorkshopForm::Show() {
     ok_->setText(QString::fromStdString(OkCaption(ws)));
     for (QPushButton* button : {add_, modify_, remove_})
         button->setEnabled(EditCommandsEnabled(ws));
-    Fill(*keyCombo_, ws.keyList);
-    Fill(*modeCombo_, ws.modeList);
+    FillCombo(*keyCombo_, ws.keyList);
+    FillCombo(*modeCombo_, ws.modeList);
     for (int n = 0; n < kIntervalPanels; ++n) {
         ShowPanel(*intervals_[static_cast<std::size_t>(n)],
                   ws.intervalPanels[static_cast<std::size_t>(n)]);

@@ -6,30 +6,17 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <algorithm>
 
 #include "core/startup.h"
 #include "core/tavlo.h"
 #include "core/toolbar_handlers.h"
 #include "ui/artwork.h"
+#include "ui/choice_combo.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 
 namespace tavlo {
-
-namespace {
-
-// Fills a combo box from a list held in the core. Signals stay blocked, so
-// refilling never looks like a choice of the user's.
-void Fill(QComboBox& combo, const ChoiceList& list) {
-    QSignalBlocker block(combo);
-    combo.clear();
-    for (const std::string& item : list.items) combo.addItem(QString::fromStdString(item));
-    combo.setCurrentIndex(list.Has(list.selected) ? list.selected : -1);
-}
-
-}  // namespace
 
 Toolbar::Toolbar(Tavlo& tavlo, ToolbarHost& host) : tavlo_(tavlo), host_(host) {
     setObjectName("Toolbar");
@@ -101,15 +88,15 @@ void Toolbar::Load() {
 }
 
 void Toolbar::ShowInstrumentList() {
-    Fill(*instrumentCombo_, tavlo_.toolbar.instrumentList);
+    FillCombo(*instrumentCombo_, tavlo_.toolbar.instrumentList);
 }
 
 void Toolbar::ShowTuningList() {
-    Fill(*tuningCombo_, tavlo_.toolbar.tuningList);
+    FillCombo(*tuningCombo_, tavlo_.toolbar.tuningList);
 }
 
 void Toolbar::ShowCapoList() {
-    Fill(*capoCombo_, tavlo_.toolbar.capoList);
+    FillCombo(*capoCombo_, tavlo_.toolbar.capoList);
 }
 
 void Toolbar::ShowInstrumentMIDIPatch() {

@@ -14,6 +14,7 @@
 #include "core/tavlo.h"
 #include "theory/pitch_names.h"
 #include "ui/artwork.h"
+#include "ui/choice_combo.h"
 #include "ui/twips.h"
 #include "ui/workshop_neck.h"
 #include "ui/workshop_panel.h"
@@ -29,13 +30,6 @@ constexpr double kPictureLeft = 840, kPictureTop = 1620, kPictureWidth = 2895,
 constexpr double kNaturalWidth = kPictureWidth / 7;
 // The dots, and in tune mode the octave marks in their place.
 constexpr double kDotsLeft = 3900, kDotsTop = 1560, kDotsWidth = 3915, kDotsHeight = 2475;
-
-void Fill(QComboBox& combo, const ChoiceList& list) {
-    QSignalBlocker block(combo);
-    combo.clear();
-    for (const std::string& item : list.items) combo.addItem(QString::fromStdString(item));
-    combo.setCurrentIndex(list.Has(list.selected) ? list.selected : -1);
-}
 
 QLabel* AddLabel(QWidget* parent, const char* text, const QRect& place) {
     auto* label = new QLabel(text, parent);
@@ -272,8 +266,8 @@ void WorkshopForm::Show() {
     const bool tuning = ws.mode == WorkshopMode::Tune;
     setWindowTitle(QString::fromStdString(WorkshopCaption(ws)));
     exit_->setText(QString::fromStdString(ExitCaption(ws)));
-    Fill(*instrumentCombo_, ws.instrumentList);
-    Fill(*tuningCombo_, ws.tuningList);
+    FillCombo(*instrumentCombo_, ws.instrumentList);
+    FillCombo(*tuningCombo_, ws.tuningList);
     if (ws.WorkshopInstrumentCount == 0) return;
     const Instrument& shown = ws.Shown();
     picture_->SetNeck(shown.StringCount, shown.Dots);
