@@ -102,9 +102,9 @@ const NoteText& ChordToneName(std::string_view intervalName, int root, bool enha
 const NoteText& ChordToneNameOfRow(int row, int root, bool enharmonic) {
     if (row < 0 || row > 15 || root < 0 || root > 11) return kUnknown;
     static const NoteTexts& table = NoteTextTable();
-    // The unison has one row; every other interval has its sharp and its
-    // enharmonic row side by side. Looked up, not computed, as the spelling
-    // choice differs from tone to tone.
+    // The unison has one row; every other interval has its interval spelling
+    // and its enharmonic spelling in two rows side by side. Looked up, not computed, as the
+    // spelling choice differs from tone to tone.
     static constexpr auto kTableRow = [] {
         std::array<std::array<std::uint8_t, 16>, 2> rows{};
         for (std::size_t r = 1; r < 16; ++r) {

@@ -14,8 +14,8 @@ namespace tavlo {
 
 class NoteText {
   public:
-    // A letter with up to six accidentals: the longest spelling the note
-    // table holds.
+    // A letter with up to six accidentals: room to spare over the longest
+    // spelling the note table holds, a letter with two.
     static constexpr std::size_t kCapacity = 7;
 
     NoteText() = default;

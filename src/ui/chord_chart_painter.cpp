@@ -53,9 +53,12 @@ void Paint(QPainter& painter, const ChartMapping& map, const ChartText& text) {
     painter.setPen(Qt::black);
     const QPointF at = map.At(text.x, text.y);
     const QString shown = QString::fromStdString(text.text);
-    const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(shown);
-    const double allowed = map.Length(text.maxWidth);
-    const double squeeze = text.maxWidth > 0 && width > allowed ? allowed / width : 1.0;
+    double squeeze = 1.0;
+    if (text.maxWidth > 0) {
+        const double width = QFontMetricsF(font, painter.device()).horizontalAdvance(shown);
+        const double allowed = map.Length(text.maxWidth);
+        if (width > allowed) squeeze = allowed / width;
+    }
     painter.save();
     painter.translate(at);
     painter.scale(squeeze, 1.0);
