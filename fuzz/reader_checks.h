@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/text_file.h"
+#include "base/text_file.h"
 
 namespace tavlo::fuzz {
 

@@ -8,8 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "base/text_file.h"
 #include "core/tavlo.h"
-#include "files/text_file.h"
 
 namespace tavlo {
 

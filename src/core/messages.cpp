@@ -1,7 +1,7 @@
 #include "core/messages.h"
 
+#include "base/number_text.h"
 #include "core/log.h"
-#include "core/number_text.h"
 #include "core/tavlo.h"
 
 namespace tavlo {

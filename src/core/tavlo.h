@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/fingering.h"
-#include "core/choice_list.h"
+#include "base/choice_list.h"
 #include "core/interfaces.h"
 #include "core/options_state.h"
 #include "files/chord_file_record.h"

@@ -6,8 +6,8 @@
 
 #include "analysis/chord_scan.h"
 #include "analysis/fingering_ops.h"
+#include "base/number_text.h"
 #include "core/log.h"
-#include "core/number_text.h"
 #include "core/tavlo.h"
 #include "library/instruments_file.h"
 #include "views/voicings_window.h"

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/pattern.h"
+#include "base/text_file.h"
 #include "core/log.h"
 #include "core/messages.h"
-#include "core/pattern.h"
 #include "core/tavlo.h"
 #include "files/chord_file_record.h"
 #include "files/chord_file_text.h"
-#include "files/text_file.h"
 
 namespace tavlo {
 

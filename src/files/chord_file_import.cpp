@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "analysis/fingering_ops.h"
+#include "base/pattern.h"
 #include "core/log.h"
-#include "core/pattern.h"
 #include "core/tavlo.h"
 #include "library/chords_file.h"
 #include "theory/intervals.h"

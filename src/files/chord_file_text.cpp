@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/number_text.h"
-#include "core/pattern.h"
-#include "library/token_number.h"
-#include "library/token_reader.h"
+#include "base/number_text.h"
+#include "base/pattern.h"
+#include "base/token_number.h"
+#include "base/token_reader.h"
 
 namespace tavlo {
 

@@ -2,10 +2,10 @@
 
 #include <system_error>
 
+#include "base/text_file.h"
 #include "core/log.h"
 #include "core/tavlo.h"
 #include "files/options_text.h"
-#include "files/text_file.h"
 
 namespace tavlo {
 

@@ -1,8 +1,8 @@
 #include "files/workspace_file.h"
 
+#include "base/text_file.h"
 #include "core/log.h"
 #include "core/tavlo.h"
-#include "files/text_file.h"
 #include "files/workspace_text.h"
 #include "library/data_file_failure.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/pattern.h"
+#include "base/pattern.h"
 #include "theory/intervals.h"
 
 namespace tavlo {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/number_text.h"
 #include "core/interfaces.h"
 #include "core/log.h"
-#include "core/number_text.h"
 #include "core/tavlo.h"
 #include "library/chord_workshop_panels.h"
 #include "theory/note_names.h"

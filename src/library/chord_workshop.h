@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/choice_list.h"
+#include "base/choice_list.h"
 
 namespace tavlo {
 

@@ -5,9 +5,9 @@
 
 #include "analysis/chord_scan.h"
 #include "analysis/chord_template.h"
+#include "base/number_text.h"
 #include "core/interfaces.h"
 #include "core/log.h"
-#include "core/number_text.h"
 #include "core/tavlo.h"
 #include "library/chord_workshop.h"
 #include "library/chord_workshop_edit.h"

@@ -4,11 +4,11 @@
 #include <array>
 #include <memory>
 
-#include "core/pattern.h"
+#include "base/pattern.h"
+#include "base/token_feed.h"
 #include "library/chords_file.h"
 #include "library/data_file_failure.h"
 #include "library/interval_names.h"
-#include "library/token_feed.h"
 #include "theory/intervals.h"
 
 namespace tavlo {

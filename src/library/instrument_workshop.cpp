@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/number_text.h"
+#include "base/token_number.h"
 #include "core/interfaces.h"
 #include "core/log.h"
-#include "core/number_text.h"
 #include "core/tavlo.h"
 #include "library/library_names.h"
-#include "library/token_number.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {

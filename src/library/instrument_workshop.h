@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/choice_list.h"
+#include "base/choice_list.h"
 #include "library/instrument.h"
 
 namespace tavlo {

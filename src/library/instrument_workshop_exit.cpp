@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "analysis/chord_scan.h"
+#include "base/number_text.h"
 #include "core/interfaces.h"
-#include "core/number_text.h"
 #include "core/tavlo.h"
 #include "core/toolbar_handlers.h"
 #include "library/instrument_library_check.h"

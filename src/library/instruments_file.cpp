@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/text_file.h"
 #include "core/log.h"
 #include "core/tavlo.h"
-#include "files/text_file.h"
 #include "library/data_file_failure.h"
 #include "library/instruments_text.h"
 

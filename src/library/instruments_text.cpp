@@ -5,11 +5,11 @@
 #include <memory>
 #include <span>
 
-#include "core/number_text.h"
-#include "core/pattern.h"
+#include "base/number_text.h"
+#include "base/pattern.h"
+#include "base/token_feed.h"
+#include "base/token_number.h"
 #include "library/data_file_failure.h"
-#include "library/token_feed.h"
-#include "library/token_number.h"
 
 namespace tavlo {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/number_text.h"
 #include "core/log.h"
-#include "core/number_text.h"
 #include "core/tavlo.h"
 #include "core/toolbar_handlers.h"
 #include "sound/midi_output.h"

@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 #include <string>
 
-#include "core/choice_list.h"
+#include "base/choice_list.h"
 
 namespace tavlo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/number_text.h"
+#include "base/number_text.h"
 
 namespace tavlo {
 

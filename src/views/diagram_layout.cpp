@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/number_text.h"
 #include "core/log.h"
-#include "core/number_text.h"
 #include "core/tavlo.h"
 
 namespace tavlo {

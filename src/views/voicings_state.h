@@ -8,7 +8,7 @@
 
 #include "analysis/voicing_chord.h"
 #include "analysis/voicing_finder.h"
-#include "core/choice_list.h"
+#include "base/choice_list.h"
 
 namespace tavlo {
 

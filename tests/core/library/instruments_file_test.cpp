@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/number_text.h"
 #include "core/library/golden.h"
 #include "core/messages.h"
-#include "core/number_text.h"
 #include "library/instruments_text.h"
 #include "support/app_dir.h"
 

@@ -1,4 +1,4 @@
-#include "library/token_reader.h"
+#include "base/token_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "library/token_number.h"
+#include "base/token_number.h"
 
 namespace tavlo {
 namespace {

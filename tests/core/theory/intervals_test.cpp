@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/pattern.h"
+#include "base/pattern.h"
 #include "support/app_dir.h"
 
 namespace tavlo {

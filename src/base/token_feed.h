@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "library/token_reader.h"
+#include "base/token_reader.h"
 
 namespace tavlo {
 

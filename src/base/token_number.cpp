@@ -1,4 +1,4 @@
-#include "library/token_number.h"
+#include "base/token_number.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "library/token_reader.h"
+#include "base/token_reader.h"
 
 namespace tavlo {
 
