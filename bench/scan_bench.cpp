@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "analysis/chord_scan.h"
-#include "core/interfaces.h"
-#include "core/messages.h"
-#include "core/tavlo.h"
 #include "library/chords_file.h"
 #include "library/instruments_file.h"
+#include "state/interfaces.h"
+#include "state/messages.h"
+#include "state/tavlo.h"
 #include "theory/intervals.h"
 #include "theory/note_names.h"
 #include "theory/pitch_names.h"

@@ -9,13 +9,13 @@
 #include <string_view>
 
 #include "base/text_file.h"
-#include "core/tavlo.h"
 #include "files/chord_file_import.h"
 #include "files/chord_file_text.h"
 #include "files/chord_preview.h"
 #include "library/chords_file.h"
 #include "library/chords_text.h"
 #include "library/instruments_text.h"
+#include "state/tavlo.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "analysis/chord_scan.h"
-#include "core/tavlo.h"
 #include "library/chords_file.h"
 #include "library/chords_text.h"
 #include "reader_checks.h"
+#include "state/tavlo.h"
 
 namespace {
 

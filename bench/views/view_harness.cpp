@@ -37,9 +37,9 @@
 
 #include "analysis/fingering_ops.h"
 #include "audio/first_open_midi_out.h"
-#include "core/tavlo.h"
-#include "core/toolbar_handlers.h"
 #include "files/workspace_file.h"
+#include "state/tavlo.h"
+#include "state/toolbar_handlers.h"
 #include "ui/tavlo_frame.h"
 #include "views/general_options.h"
 

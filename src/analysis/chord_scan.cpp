@@ -15,9 +15,9 @@
 #include "analysis/pitch_set.h"
 #include "analysis/root_finder.h"
 #include "base/number_text.h"
-#include "core/log.h"
-#include "core/tavlo.h"
 #include "library/chord_masks.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {

@@ -9,10 +9,10 @@
 #include "analysis/current_strings.h"
 #include "analysis/pitch_set.h"
 #include "base/number_text.h"
-#include "core/log.h"
-#include "core/messages.h"
-#include "core/tavlo.h"
 #include "library/chord_masks.h"
+#include "state/log.h"
+#include "state/messages.h"
+#include "state/tavlo.h"
 #include "theory/pitch_names.h"
 #include "views/voicings_window.h"
 

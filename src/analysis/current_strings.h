@@ -7,8 +7,8 @@
 #include <array>
 #include <cstddef>
 
-#include "core/tavlo.h"
 #include "library/instrument.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

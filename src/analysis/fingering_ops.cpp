@@ -5,8 +5,8 @@
 #include "analysis/chord_scan.h"
 #include "analysis/chord_template.h"
 #include "analysis/current_strings.h"
-#include "core/tavlo.h"
 #include "sound/midi_output.h"
+#include "state/tavlo.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "analysis/current_strings.h"
-#include "core/tavlo.h"
 #include "library/octave_marks.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

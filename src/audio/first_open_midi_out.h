@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/interfaces.h"
+#include "state/interfaces.h"
 
 namespace tavlo::audio {
 

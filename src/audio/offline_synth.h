@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "audio/fluid_synth.h"
-#include "core/interfaces.h"
+#include "state/interfaces.h"
 
 namespace tavlo::audio {
 

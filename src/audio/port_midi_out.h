@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/interfaces.h"
+#include "state/interfaces.h"
 
 class RtMidiOut;
 

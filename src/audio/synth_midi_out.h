@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "audio/fluid_synth.h"
-#include "core/interfaces.h"
+#include "state/interfaces.h"
 
 struct _fluid_audio_driver_t;
 

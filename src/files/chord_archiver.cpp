@@ -2,13 +2,13 @@
 
 #include "analysis/chord_scan.h"
 #include "analysis/chord_template.h"
-#include "core/log.h"
-#include "core/messages.h"
-#include "core/tavlo.h"
-#include "core/toolbar_handlers.h"
 #include "files/chord_file.h"
 #include "files/chord_file_import.h"
 #include "files/chord_file_name.h"
+#include "state/log.h"
+#include "state/messages.h"
+#include "state/tavlo.h"
+#include "state/toolbar_handlers.h"
 
 namespace tavlo {
 

@@ -8,11 +8,11 @@
 
 #include "base/pattern.h"
 #include "base/text_file.h"
-#include "core/log.h"
-#include "core/messages.h"
-#include "core/tavlo.h"
 #include "files/chord_file_record.h"
 #include "files/chord_file_text.h"
+#include "state/log.h"
+#include "state/messages.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

@@ -4,9 +4,9 @@
 
 #include "analysis/fingering_ops.h"
 #include "base/pattern.h"
-#include "core/log.h"
-#include "core/tavlo.h"
 #include "library/chords_file.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 #include "theory/intervals.h"
 #include "theory/pitch_names.h"
 

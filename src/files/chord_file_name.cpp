@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

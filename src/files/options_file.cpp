@@ -3,9 +3,9 @@
 #include <system_error>
 
 #include "base/text_file.h"
-#include "core/log.h"
-#include "core/tavlo.h"
 #include "files/options_text.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

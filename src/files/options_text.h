@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/options_state.h"
+#include "files/options_state.h"
 
 namespace tavlo {
 

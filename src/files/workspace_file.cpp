@@ -1,10 +1,10 @@
 #include "files/workspace_file.h"
 
 #include "base/text_file.h"
-#include "core/log.h"
-#include "core/tavlo.h"
 #include "files/workspace_text.h"
 #include "library/data_file_failure.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

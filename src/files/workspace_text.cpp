@@ -2,8 +2,8 @@
 
 #include <type_traits>
 
-#include "core/tavlo.h"
 #include "files/workspace_fields.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

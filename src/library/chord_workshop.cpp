@@ -4,10 +4,10 @@
 #include <cstddef>
 
 #include "base/number_text.h"
-#include "core/interfaces.h"
-#include "core/log.h"
-#include "core/tavlo.h"
 #include "library/chord_workshop_panels.h"
+#include "state/interfaces.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 #include "theory/note_names.h"
 #include "theory/pitch_names.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/interfaces.h"
-#include "core/tavlo.h"
 #include "library/chord_masks.h"
 #include "library/chord_type_check.h"
 #include "library/chord_workshop_edit.h"
 #include "library/chord_workshop_panels.h"
 #include "library/chords_file.h"
 #include "library/library_names.h"
+#include "state/interfaces.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

@@ -6,11 +6,11 @@
 #include "analysis/chord_scan.h"
 #include "analysis/chord_template.h"
 #include "base/number_text.h"
-#include "core/interfaces.h"
-#include "core/log.h"
-#include "core/tavlo.h"
 #include "library/chord_workshop.h"
 #include "library/chord_workshop_edit.h"
+#include "state/interfaces.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

@@ -3,10 +3,10 @@
 
 #include <cstddef>
 
-#include "core/tavlo.h"
 #include "library/chord_workshop.h"
 #include "library/chord_workshop_panels.h"
 #include "sound/midi_output.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

@@ -1,7 +1,7 @@
 #include "library/data_file_failure.h"
 
-#include "core/messages.h"
-#include "core/tavlo.h"
+#include "state/messages.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

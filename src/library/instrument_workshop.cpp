@@ -5,10 +5,10 @@
 
 #include "base/number_text.h"
 #include "base/token_number.h"
-#include "core/interfaces.h"
-#include "core/log.h"
-#include "core/tavlo.h"
 #include "library/library_names.h"
+#include "state/interfaces.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {

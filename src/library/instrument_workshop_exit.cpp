@@ -5,12 +5,12 @@
 
 #include "analysis/chord_scan.h"
 #include "base/number_text.h"
-#include "core/interfaces.h"
-#include "core/tavlo.h"
-#include "core/toolbar_handlers.h"
 #include "library/instrument_library_check.h"
 #include "library/instrument_workshop.h"
 #include "library/octave_marks.h"
+#include "state/interfaces.h"
+#include "state/tavlo.h"
+#include "state/toolbar_handlers.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/text_file.h"
-#include "core/log.h"
-#include "core/tavlo.h"
 #include "library/data_file_failure.h"
 #include "library/instruments_text.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

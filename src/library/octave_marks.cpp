@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/log.h"
-#include "core/options.h"
-#include "core/tavlo.h"
 #include "library/instruments_file.h"
 #include "library/library_names.h"
+#include "state/log.h"
+#include "state/options.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

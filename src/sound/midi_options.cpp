@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/number_text.h"
-#include "core/log.h"
-#include "core/tavlo.h"
-#include "core/toolbar_handlers.h"
 #include "sound/midi_output.h"
+#include "state/log.h"
+#include "state/tavlo.h"
+#include "state/toolbar_handlers.h"
 
 namespace tavlo {
 

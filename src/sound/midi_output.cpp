@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/log.h"
-#include "core/messages.h"
-#include "core/tavlo.h"
+#include "state/log.h"
+#include "state/messages.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

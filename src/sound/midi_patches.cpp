@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/log.h"
-#include "core/tavlo.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

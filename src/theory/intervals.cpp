@@ -1,6 +1,6 @@
 #include "theory/intervals.h"
 
-#include "core/log.h"
+#include "state/log.h"
 
 namespace tavlo {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/log.h"
+#include "state/log.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/log.h"
+#include "state/log.h"
 
 namespace tavlo {
 

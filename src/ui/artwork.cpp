@@ -10,7 +10,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

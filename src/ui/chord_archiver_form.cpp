@@ -14,11 +14,11 @@
 #include <QTreeView>
 #include <filesystem>
 
-#include "core/tavlo.h"
 #include "files/chord_archiver.h"
 #include "files/chord_file.h"
 #include "files/chord_file_name.h"
 #include "files/chord_preview.h"
+#include "state/tavlo.h"
 #include "ui/artwork.h"
 #include "ui/chord_preview_widget.h"
 #include "ui/twips.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "core/interfaces.h"
 #include "library/library_names.h"
+#include "state/interfaces.h"
 #include "ui/artwork.h"
 #include "ui/twips.h"
 

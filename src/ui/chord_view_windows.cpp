@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <functional>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "ui/chord_chart_painter.h"
 #include "ui/config_form.h"
 #include "ui/diagram_form.h"

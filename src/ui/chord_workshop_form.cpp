@@ -12,7 +12,7 @@
 #include <QTableWidget>
 #include <cmath>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "ui/artwork.h"
 #include "ui/choice_combo.h"
 #include "ui/chord_name_form.h"

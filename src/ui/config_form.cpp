@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <cstddef>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "ui/twips.h"
 
 namespace tavlo {

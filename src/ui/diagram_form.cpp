@@ -13,7 +13,7 @@
 
 #include "analysis/chord_scan.h"
 #include "analysis/chord_template.h"
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "ui/choice_combo.h"
 #include "ui/chord_chart_painter.h"
 #include "ui/screen_fit.h"

@@ -9,7 +9,7 @@
 
 #include "analysis/current_strings.h"
 #include "analysis/fingering_ops.h"
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "ui/fingerboard_neck.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"

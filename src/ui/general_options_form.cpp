@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 #include "views/general_options.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "analysis/current_strings.h"
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "ui/artwork.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"

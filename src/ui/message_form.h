@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "core/interfaces.h"
+#include "state/interfaces.h"
 
 class QCheckBox;
 class QLabel;

@@ -8,8 +8,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "core/tavlo.h"
 #include "sound/midi_options.h"
+#include "state/tavlo.h"
 #include "ui/artwork.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"

@@ -3,7 +3,7 @@
 
 #include <QElapsedTimer>
 
-#include "core/interfaces.h"
+#include "state/interfaces.h"
 
 namespace tavlo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Message boxes and the numbered-message dialog on screen.
 
-#include "core/interfaces.h"
+#include "state/interfaces.h"
 
 namespace tavlo {
 

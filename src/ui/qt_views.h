@@ -1,7 +1,7 @@
 #pragma once
 // The core's view updates, forwarded to the windows that are open.
 
-#include "core/interfaces.h"
+#include "state/interfaces.h"
 
 namespace tavlo {
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <utility>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "ui/artwork.h"
 #include "ui/screen_fit.h"
 #include "ui/staff_clef.h"

@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "core/log.h"
-#include "core/tavlo.h"
 #include "files/chord_archiver.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 #include "ui/chord_archiver_form.h"
 #include "ui/chord_view_windows.h"
 #include "ui/help_window.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/startup.h"
+#include "state/startup.h"
 #include "ui/qt_clock.h"
 #include "ui/qt_prompts.h"
 #include "ui/qt_views.h"

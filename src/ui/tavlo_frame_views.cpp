@@ -3,7 +3,7 @@
 
 #include <QAction>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "ui/general_options_form.h"
 #include "ui/keyboard_form.h"
 #include "ui/score_form.h"

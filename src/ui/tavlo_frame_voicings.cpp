@@ -3,7 +3,7 @@
 
 #include <QAction>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "ui/tavlo_frame.h"
 #include "ui/twips.h"
 #include "ui/voicings_form.h"

@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "core/startup.h"
-#include "core/tavlo.h"
-#include "core/toolbar_handlers.h"
+#include "state/startup.h"
+#include "state/tavlo.h"
+#include "state/toolbar_handlers.h"
 #include "ui/artwork.h"
 #include "ui/choice_combo.h"
 #include "ui/screen_fit.h"

@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "ui/artwork.h"
 #include "ui/choice_combo.h"
 #include "ui/screen_fit.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <cstddef>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "ui/chord_chart_painter.h"
 #include "ui/twips.h"
 #include "views/voicings_display.h"

@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "theory/pitch_names.h"
 #include "ui/artwork.h"
 #include "ui/choice_combo.h"

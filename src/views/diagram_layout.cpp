@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/number_text.h"
-#include "core/log.h"
-#include "core/tavlo.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

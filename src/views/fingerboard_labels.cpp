@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "analysis/current_strings.h"
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {

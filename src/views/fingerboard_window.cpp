@@ -4,9 +4,9 @@
 #include <cstddef>
 
 #include "analysis/current_strings.h"
-#include "core/log.h"
-#include "core/tavlo.h"
 #include "sound/midi_output.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 #include "theory/pitch_names.h"
 #include "views/fingerboard_geometry.h"
 

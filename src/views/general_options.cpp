@@ -2,7 +2,7 @@
 
 #include "analysis/chord_scan.h"
 #include "analysis/chord_template.h"
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {

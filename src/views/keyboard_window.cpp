@@ -1,7 +1,7 @@
 #include "views/keyboard_window.h"
 
-#include "core/log.h"
-#include "core/tavlo.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 #include "views/keyboard_layout.h"
 
 namespace tavlo {

@@ -1,7 +1,7 @@
 #pragma once
 // The keyboard window's load, unload and key clicks as core handlers.
 
-#include "core/startup.h"
+#include "state/startup.h"
 
 namespace tavlo {
 

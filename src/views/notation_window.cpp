@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "analysis/current_strings.h"
-#include "core/log.h"
-#include "core/tavlo.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

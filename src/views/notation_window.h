@@ -2,7 +2,7 @@
 // The notation window's load, unload and octave buttons as core handlers,
 // and the staff drawing of the current fingering.
 
-#include "core/startup.h"
+#include "state/startup.h"
 #include "views/staff_layout.h"
 
 namespace tavlo {

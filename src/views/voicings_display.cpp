@@ -5,7 +5,7 @@
 
 #include "analysis/current_strings.h"
 #include "analysis/voicing_finder.h"
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "views/voicings_layout.h"
 
 namespace tavlo {

@@ -9,10 +9,10 @@
 
 #include "analysis/current_neck.h"
 #include "analysis/fingering_ops.h"
-#include "core/log.h"
-#include "core/options.h"
-#include "core/tavlo.h"
 #include "sound/midi_output.h"
+#include "state/log.h"
+#include "state/options.h"
+#include "state/tavlo.h"
 #include "theory/pitch_names.h"
 #include "views/voicings_layout.h"
 

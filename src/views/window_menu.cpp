@@ -1,6 +1,6 @@
 #include "views/window_menu.h"
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

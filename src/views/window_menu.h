@@ -2,7 +2,7 @@
 // The main window's Window menu: each entry shows its view window, "Show All"
 // shows the four of them, under the busy pointer.
 
-#include "core/startup.h"
+#include "state/startup.h"
 
 namespace tavlo {
 

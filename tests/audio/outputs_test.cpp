@@ -9,9 +9,9 @@
 #include "audio/sound_font.h"
 #include "audio/synth_midi_out.h"
 #include "audio/wav_file.h"
-#include "core/messages.h"
-#include "core/tavlo.h"
 #include "sound/midi_output.h"
+#include "state/messages.h"
+#include "state/tavlo.h"
 #include "support/app_dir.h"
 
 namespace tavlo::test {

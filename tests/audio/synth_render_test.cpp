@@ -6,9 +6,9 @@
 #include "audio/offline_synth.h"
 #include "audio/sound_font.h"
 #include "audio/synth_midi_out.h"
-#include "core/tavlo.h"
 #include "sound/midi_output.h"
 #include "spectrum.h"
+#include "state/tavlo.h"
 #include "support/app_dir.h"
 
 namespace tavlo::test {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/log.h"
+#include "state/log.h"
 
 #ifndef TAVLO_DELIVERED_DATA_DIR
 #define TAVLO_DELIVERED_DATA_DIR "data"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "support/fakes.h"
 
 namespace tavlo::test {

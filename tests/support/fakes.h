@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/interfaces.h"
+#include "state/interfaces.h"
 
 namespace tavlo::test {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/tavlo.h"
 #include "sound/midi_output.h"
+#include "state/tavlo.h"
 #include "support/app_dir.h"
 #include "ui/qt_clock.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "support/app_dir.h"
 #include "ui/tavlo_frame.h"
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/messages.h"
 #include "frame_fixture.h"
+#include "state/messages.h"
 #include "ui/message_form.h"
 #include "ui/qt_prompts.h"
 #include "ui/twips.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/interfaces.h"
+#include "state/interfaces.h"
 
 namespace tavlo::name {
 

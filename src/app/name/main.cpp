@@ -8,7 +8,7 @@
 #include "app/name/options.h"
 #include "app/name/run.h"
 #include "app/name/voicing_run.h"
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 
 using namespace tavlo::name;
 

@@ -2,10 +2,10 @@
 
 #include "analysis/chord_scan.h"
 #include "app/name/namer.h"
-#include "core/tavlo.h"
 #include "files/chord_file.h"
 #include "files/chord_file_import.h"
 #include "library/instruments_file.h"
+#include "state/tavlo.h"
 
 namespace tavlo::name {
 

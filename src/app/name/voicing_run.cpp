@@ -10,7 +10,7 @@
 #include "analysis/voicing_finder.h"
 #include "app/name/json_output.h"
 #include "app/name/run.h"
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 
 namespace tavlo::name {
 

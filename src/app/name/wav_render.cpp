@@ -5,8 +5,8 @@
 #include "audio/offline_synth.h"
 #include "audio/sound_font.h"
 #include "audio/wav_file.h"
-#include "core/tavlo.h"
 #include "sound/midi_output.h"
+#include "state/tavlo.h"
 
 namespace tavlo::name {
 

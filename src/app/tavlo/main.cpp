@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "audio/first_open_midi_out.h"
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "ui/artwork.h"
 #include "ui/tavlo_frame.h"
 

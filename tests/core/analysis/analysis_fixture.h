@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 #include "support/app_dir.h"
 
 namespace tavlo::test {

@@ -7,7 +7,7 @@
 #include "analysis/chord_scan.h"
 #include "analysis/chord_template.h"
 #include "analysis_fixture.h"
-#include "core/messages.h"
+#include "state/messages.h"
 
 namespace tavlo::test {
 namespace {

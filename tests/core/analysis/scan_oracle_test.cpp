@@ -12,8 +12,8 @@
 #include "analysis/chord_scan.h"
 #include "analysis/fingering_ops.h"
 #include "analysis_fixture.h"
-#include "core/messages.h"
 #include "library/chords_file.h"
+#include "state/messages.h"
 #include "theory/note_names.h"
 #include "theory/pitch_names.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "analysis_fixture.h"
-#include "core/toolbar_handlers.h"
+#include "state/toolbar_handlers.h"
 
 namespace tavlo::test {
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/library/golden.h"
-#include "core/messages.h"
-#include "core/startup.h"
-#include "core/tavlo.h"
 #include "library/chords_file.h"
 #include "library/chords_text.h"
 #include "library/instruments_file.h"
 #include "library/instruments_text.h"
+#include "state/messages.h"
+#include "state/startup.h"
+#include "state/tavlo.h"
 #include "support/app_dir.h"
 #include "theory/intervals.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "analysis/chord_scan.h"
-#include "core/messages.h"
-#include "core/tavlo.h"
 #include "library/chords_file.h"
 #include "library/instruments_file.h"
+#include "state/messages.h"
+#include "state/tavlo.h"
 #include "support/app_dir.h"
 #include "support/tuning_place.h"
 #include "theory/intervals.h"

@@ -1,4 +1,4 @@
-#include "core/messages.h"
+#include "state/messages.h"
 
 #include <gtest/gtest.h>
 

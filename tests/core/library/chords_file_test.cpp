@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/library/golden.h"
-#include "core/messages.h"
 #include "library/chords_text.h"
+#include "state/messages.h"
 #include "support/app_dir.h"
 #include "theory/intervals.h"
 

@@ -7,8 +7,8 @@
 
 #include "base/number_text.h"
 #include "core/library/golden.h"
-#include "core/messages.h"
 #include "library/instruments_text.h"
+#include "state/messages.h"
 #include "support/app_dir.h"
 
 namespace tavlo {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "analysis/chord_scan.h"
-#include "core/tavlo.h"
-#include "core/toolbar_handlers.h"
 #include "core/workshop/workshop_fixture.h"
 #include "library/instruments_file.h"
+#include "state/tavlo.h"
+#include "state/toolbar_handlers.h"
 #include "support/tuning_place.h"
 
 namespace tavlo::test {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "analysis/fret_text.h"
-#include "core/options.h"
 #include "library/instruments_file.h"
 #include "library/octave_marks.h"
 #include "octave_fixture.h"
 #include "sound/chord_voicing.h"
+#include "state/options.h"
 #include "views/notation_window.h"
 
 namespace tavlo::test {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/options.h"
 #include "library/instrument_workshop.h"
 #include "library/octave_marks.h"
 #include "octave_fixture.h"
+#include "state/options.h"
 
 namespace tavlo::test {
 namespace {

@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "../startup/fake_shell.h"
-#include "core/options.h"
-#include "core/startup.h"
-#include "core/tavlo.h"
 #include "files/options_file.h"
 #include "files/options_text.h"
+#include "state/options.h"
+#include "state/startup.h"
+#include "state/tavlo.h"
 #include "support/app_dir.h"
 
 namespace tavlo::test {

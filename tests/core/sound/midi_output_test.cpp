@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/messages.h"
 #include "sound/midi_output.h"
 #include "sound_fixture.h"
+#include "state/messages.h"
 
 namespace tavlo::test {
 namespace {

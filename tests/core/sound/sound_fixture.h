@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/tavlo.h"
 #include "library/instruments_file.h"
 #include "sound/midi_output.h"
+#include "state/tavlo.h"
 #include "support/app_dir.h"
 
 namespace tavlo::test {

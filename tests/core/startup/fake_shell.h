@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/startup.h"
+#include "state/startup.h"
 #include "support/app_dir.h"
 
 namespace tavlo::test {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "core/startup.h"
-#include "core/tavlo.h"
 #include "fake_shell.h"
+#include "state/startup.h"
+#include "state/tavlo.h"
 #include "support/app_dir.h"
 
 namespace tavlo::test {

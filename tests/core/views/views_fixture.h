@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/tavlo.h"
 #include "files/workspace_file.h"
 #include "library/chords_file.h"
 #include "library/instruments_file.h"
+#include "state/tavlo.h"
 #include "support/app_dir.h"
 #include "theory/intervals.h"
 #include "theory/note_names.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/tavlo.h"
 #include "library/instrument_workshop.h"
 #include "library/instruments_text.h"
+#include "state/tavlo.h"
 #include "workshop_fixture.h"
 
 namespace tavlo::test {

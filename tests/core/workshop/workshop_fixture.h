@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/startup.h"
-#include "core/tavlo.h"
 #include "library/chord_workshop.h"
+#include "state/startup.h"
+#include "state/tavlo.h"
 #include "support/app_dir.h"
 
 namespace tavlo::test {

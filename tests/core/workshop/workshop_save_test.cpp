@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/startup.h"
 #include "library/chord_workshop.h"
 #include "library/chords_text.h"
 #include "library/instrument_workshop.h"
 #include "library/instruments_text.h"
+#include "state/startup.h"
 #include "workshop_fixture.h"
 
 namespace tavlo::test {

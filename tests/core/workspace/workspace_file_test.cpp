@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/library/golden.h"
-#include "core/messages.h"
 #include "files/workspace_text.h"
 #include "library/chords_file.h"
 #include "library/instruments_file.h"
+#include "state/messages.h"
 #include "support/app_dir.h"
 
 namespace tavlo {

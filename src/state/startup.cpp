@@ -1,18 +1,18 @@
-#include "core/startup.h"
+#include "state/startup.h"
 
 #include <array>
 
 #include "analysis/chord_template.h"
-#include "core/log.h"
-#include "core/messages.h"
-#include "core/tavlo.h"
-#include "core/toolbar_handlers.h"
 #include "files/options_file.h"
 #include "files/workspace_file.h"
 #include "library/chords_file.h"
 #include "library/instruments_file.h"
 #include "library/octave_marks.h"
 #include "sound/midi_output.h"
+#include "state/log.h"
+#include "state/messages.h"
+#include "state/tavlo.h"
+#include "state/toolbar_handlers.h"
 #include "theory/intervals.h"
 #include "theory/note_names.h"
 #include "theory/pitch_names.h"

@@ -9,12 +9,12 @@
 
 #include "analysis/fingering.h"
 #include "base/choice_list.h"
-#include "core/interfaces.h"
-#include "core/options_state.h"
 #include "files/chord_file_record.h"
+#include "files/options_state.h"
 #include "library/chord_record.h"
 #include "library/instrument.h"
 #include "library/octave_marks.h"
+#include "state/interfaces.h"
 #include "views/voicings_state.h"
 
 namespace tavlo {

@@ -1,8 +1,8 @@
-#include "core/messages.h"
+#include "state/messages.h"
 
 #include "base/number_text.h"
-#include "core/log.h"
-#include "core/tavlo.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

@@ -1,4 +1,4 @@
-#include "core/toolbar_handlers.h"
+#include "state/toolbar_handlers.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -7,9 +7,9 @@
 #include "analysis/chord_scan.h"
 #include "analysis/fingering_ops.h"
 #include "base/number_text.h"
-#include "core/log.h"
-#include "core/tavlo.h"
 #include "library/instruments_file.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 #include "views/voicings_window.h"
 
 namespace tavlo {

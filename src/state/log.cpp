@@ -1,4 +1,4 @@
-#include "core/log.h"
+#include "state/log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/text_file.h"
-#include "core/tavlo.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 

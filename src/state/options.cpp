@@ -1,10 +1,10 @@
-#include "core/options.h"
+#include "state/options.h"
 
 #include <algorithm>
 #include <charconv>
 
-#include "core/log.h"
-#include "core/tavlo.h"
+#include "state/log.h"
+#include "state/tavlo.h"
 
 namespace tavlo {
 
