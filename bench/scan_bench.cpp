@@ -12,12 +12,13 @@
 #include <system_error>
 #include <vector>
 
-#include "analysis/chord_scan.h"
-#include "library/chords_file.h"
-#include "library/instruments_file.h"
+#include "state/chord_scan.h"
+#include "state/chords_file.h"
+#include "state/instruments_file.h"
 #include "state/interfaces.h"
 #include "state/messages.h"
 #include "state/tavlo.h"
+#include "state/theory_tables.h"
 #include "theory/intervals.h"
 #include "theory/note_names.h"
 #include "theory/pitch_names.h"

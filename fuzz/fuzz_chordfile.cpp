@@ -12,9 +12,10 @@
 #include "files/chord_file_import.h"
 #include "files/chord_file_text.h"
 #include "files/chord_preview.h"
-#include "library/chords_file.h"
+#include "library/chord_sort.h"
 #include "library/chords_text.h"
 #include "library/instruments_text.h"
+#include "state/chord_file_state.h"
 #include "state/tavlo.h"
 
 namespace {

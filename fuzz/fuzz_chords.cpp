@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/chord_scan.h"
-#include "library/chords_file.h"
+#include "library/chord_sort.h"
 #include "library/chords_text.h"
 #include "reader_checks.h"
+#include "state/chord_scan.h"
 #include "state/tavlo.h"
 
 namespace {

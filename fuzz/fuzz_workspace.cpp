@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "files/workspace_text.h"
 #include "reader_checks.h"
 #include "state/tavlo.h"
+#include "state/workspace_text.h"
 
 namespace {
 

@@ -35,13 +35,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/fingering_ops.h"
 #include "audio/first_open_midi_out.h"
-#include "files/workspace_file.h"
+#include "state/fingering_ops.h"
+#include "state/general_options.h"
 #include "state/tavlo.h"
 #include "state/toolbar_handlers.h"
+#include "state/workspace_file.h"
 #include "ui/tavlo_frame.h"
-#include "views/general_options.h"
 
 namespace fs = std::filesystem;
 

@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "analysis/current_strings.h"
-#include "library/octave_marks.h"
-#include "state/tavlo.h"
+#include "analysis/fingering.h"
+#include "analysis/string_notes.h"
 
 namespace tavlo {
 
@@ -39,25 +38,27 @@ struct FingeredNotes {
 // A re-entrant tuning's bass: the pitch class of the lowest sounding played
 // string (the first of equal ones). The ukulele's 0003 sounds G4 C4 E4 C5, so
 // its bass is C, not the G of string 0. Nothing when no string is played.
-inline std::optional<int> LowestSoundingPitchClass(const Tavlo& tavlo, int stringCount) {
+inline std::optional<int> LowestSoundingPitchClass(const Fingering& fingering, int stringCount) {
     std::optional<int> lowestPitch;
     for (int s = 0; s < stringCount; ++s) {
         const auto slot = static_cast<std::size_t>(s);
-        const int fret = tavlo.fingering.Fret[slot];
+        const int fret = fingering.Fret[slot];
         if (fret < 0) continue;
-        const int pitch = tavlo.fingering.OpenPitch[slot] + fret;
+        const int pitch = fingering.OpenPitch[slot] + fret;
         if (!lowestPitch || pitch < *lowestPitch) lowestPitch = pitch;
     }
     if (!lowestPitch) return std::nullopt;
     return Modulo12(*lowestPitch);
 }
 
-inline FingeredNotes ReadFingeredNotes(const Tavlo& tavlo) {
+// A tuning with octave marks has strings out of pitch order: its bass is the
+// lowest sounding string, not the first played one.
+inline FingeredNotes ReadFingeredNotes(const Fingering& fingering, const CurrentStrings& strings,
+                                       bool octaveMarks) {
     FingeredNotes notes;
     bool bassFound = false;
-    const CurrentStrings strings(tavlo);
     for (int s = 0; s < strings.count; ++s) {
-        int fret = tavlo.fingering.Fret[static_cast<std::size_t>(s)];
+        int fret = fingering.Fret[static_cast<std::size_t>(s)];
         if (fret < 0) continue;
         int pitchClass = strings.PitchClass(s, fret);
         // The bass is the first played string, not the lowest pitch: a high
@@ -69,10 +70,8 @@ inline FingeredNotes ReadFingeredNotes(const Tavlo& tavlo) {
         if ((notes.pitchClasses & PitchBit(pitchClass)) == 0) ++notes.distinct;
         notes.pitchClasses |= PitchBit(pitchClass);
     }
-    // Only a tuning with octave marks has strings out of pitch order.
-    if (const Tuning* tuning = CurrentTuningOrNull(tavlo);
-        tuning != nullptr && HasOctaveMarks(*tuning, strings.count)) {
-        notes.bass = LowestSoundingPitchClass(tavlo, strings.count).value_or(notes.bass);
+    if (octaveMarks) {
+        notes.bass = LowestSoundingPitchClass(fingering, strings.count).value_or(notes.bass);
     }
     return notes;
 }

@@ -12,13 +12,6 @@
 
 namespace tavlo {
 
-struct Tavlo;
-
-// The record for the chord on show: the selected chord (or "..." when none),
-// the description typed by the user, the current instrument, tuning, capo
-// and frets.
-void FillChordFileRecord(Tavlo& tavlo, const std::string& description);
-
 // What opening a record changes. An import is all or nothing: when `refusal`
 // is set nothing may change.
 struct ChordFileImportPlan {
@@ -33,10 +26,11 @@ ChordFileImportPlan PlanChordFileImport(const ChordFileRecord& record,
                                         const InstrumentLibrary& instruments,
                                         const ChordLibrary& chords);
 
-// Merges the chord file record into the libraries, selects its instrument,
-// tuning and capo and takes its frets. Sets ImportAddedItem when something
-// was added. Returns why the record was refused, in which case nothing
-// changed.
-std::optional<std::string> ImportChordFileRecord(Tavlo& tavlo);
+// What a plan adds, each at the end of its table. A tuning keeps the notes of
+// strings the instrument does not have; a note the instruments file could
+// not read back becomes C.
+void AddInstrument(InstrumentLibrary& library, const ChordFileRecord& record);
+void AddTuning(Instrument& instrument, const ChordFileRecord& record);
+void AddChordType(ChordLibrary& chords, const ChordFileRecord& record);
 
 }  // namespace tavlo

@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "state/tavlo.h"
+#include "base/pattern.h"
+#include "files/chord_file_record.h"
 
 namespace tavlo {
 
@@ -26,6 +27,14 @@ std::string BaseName(std::string_view chordName) {
     return base;
 }
 
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+bool BeginsWithBracket(const std::string& text) {
+    return !text.empty() && text.front() == '[';
+}
+
 }  // namespace
 
 std::string ProposeChordFileName(std::string_view chordName,
@@ -38,22 +47,37 @@ std::string ProposeChordFileName(std::string_view chordName,
     return candidate;
 }
 
-std::string DetermineChordFileName(const Tavlo& tavlo, const std::string& folder) {
-    // Before the first scan the selected chord holds no name at all.
-    const ScanState& scan = tavlo.scan;
-    const bool found =
-        scan.SelectedScanResult >= 0 && scan.SelectedScanResult < scan.ScanResultCount;
-    const std::string chordName = found ? scan.SelectedChord.Name : "...";
-    return ProposeChordFileName(chordName, [&folder](const std::string& name) {
-        std::error_code ec;
-        return std::filesystem::exists(std::filesystem::symlink_status(
-            std::filesystem::path(ChordFilePath(folder, name)), ec));
-    });
-}
-
 std::string ChordFilePath(const std::string& folder, const std::string& name) {
     if (folder.empty() || folder.back() == '/' || folder.back() == '\\') return folder + name;
     return folder + static_cast<char>(std::filesystem::path::preferred_separator) + name;
+}
+
+std::string_view ChordFileName(std::string_view path) {
+    std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string_view::npos ? path : path.substr(separator + 1);
+}
+
+bool IsRefusedFileName(std::string_view name) {
+    return MatchesPattern(name, "*[\\/:*?<>|]*");
+}
+
+std::optional<std::string> UnstorableRecordText(const ChordFileRecord& r) {
+    if (BeginsWithBracket(r.InstrumentName)) {
+        return "The instrument name " + Quoted(r.InstrumentName) +
+               " begins with \"[\", which Tavlo cannot store.";
+    }
+    if (BeginsWithBracket(r.TuningName)) {
+        return "The tuning name " + Quoted(r.TuningName) +
+               " begins with \"[\", which Tavlo cannot store.";
+    }
+    for (const std::string* text : {&r.ChordName, &r.ChordTypeName, &r.Description}) {
+        if (MatchesPattern(*text, "[[]*]*")) {
+            return "The text " + Quoted(*text) +
+                   " begins with a part in square brackets, which a chord file would read as a "
+                   "new section. Change its beginning and save again.";
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace tavlo

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/line_error.h"
 #include "base/number_text.h"
 #include "base/pattern.h"
 #include "base/token_number.h"
@@ -220,10 +221,6 @@ class SectionReader {
     int step_ = 0;    // the line's place in the section
     int filled_ = 0;  // fields of a name line taken so far
 };
-
-std::string LineError(int line, const std::string& what) {
-    return "line " + std::to_string(line) + ": " + what;
-}
 
 template <std::size_t N>
 std::string Joined(const std::array<std::string, N>& texts) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "analysis/chord_tone_names.h"
+#include "theory/chord_tone_names.h"
 
 namespace tavlo {
 

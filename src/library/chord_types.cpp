@@ -6,7 +6,7 @@
 
 #include "library/chord_masks.h"
 #include "library/chord_record.h"
-#include "library/chords_file.h"
+#include "library/chord_sort.h"
 #include "theory/intervals.h"
 
 namespace tavlo {

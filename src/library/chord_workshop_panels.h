@@ -8,9 +8,17 @@
 #include <vector>
 
 #include "library/chord_record.h"
-#include "library/chord_workshop.h"
 
 namespace tavlo {
+
+inline constexpr int kIntervalPanels = 24;
+inline constexpr int kScalePanels = 12;
+
+struct WorkshopPanel {
+    std::string caption;
+    bool available = false;  // only available panels react and take part in the list
+    bool marked = false;
+};
 
 // The name an octave higher: sign kept, degree + 7 ("b3" -> "b10", "bb7" -> "bb14").
 std::string CompoundIntervalName(std::string_view simple);

@@ -4,10 +4,10 @@
 #include <array>
 #include <memory>
 
+#include "base/line_error.h"
 #include "base/pattern.h"
 #include "base/token_feed.h"
-#include "library/chords_file.h"
-#include "library/data_file_failure.h"
+#include "library/chord_sort.h"
 #include "library/interval_names.h"
 #include "theory/intervals.h"
 

@@ -9,6 +9,7 @@ inline constexpr int kMaxInstruments = 26;
 inline constexpr int kMaxTunings = 26;
 inline constexpr int kMaxStrings = 6;
 inline constexpr int kMaxFrets = 17;
+inline constexpr int kMaxCapo = 12;     // the capo list offers frets 0..12
 inline constexpr int kStoredDots = 20;  // dots 0..19 are kept in the file
 
 struct Tuning {

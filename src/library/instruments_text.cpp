@@ -5,11 +5,11 @@
 #include <memory>
 #include <span>
 
+#include "base/line_error.h"
 #include "base/number_text.h"
 #include "base/pattern.h"
 #include "base/token_feed.h"
 #include "base/token_number.h"
-#include "library/data_file_failure.h"
 
 namespace tavlo {
 

@@ -1,6 +1,6 @@
 #include "library/interval_names.h"
 
-#include "analysis/chord_tone_names.h"
+#include "theory/chord_tone_names.h"
 #include "theory/intervals.h"
 
 namespace tavlo {

@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "library/instruments_file.h"
 #include "library/library_names.h"
-#include "state/log.h"
-#include "state/options.h"
-#include "state/tavlo.h"
 
 namespace tavlo {
 
@@ -57,8 +53,10 @@ TuningRef FindTuning(InstrumentLibrary& library, std::string_view instrument,
     return {};
 }
 
-// The reason a line cannot be applied, or nothing when it was.
-std::optional<std::string> ApplyLine(InstrumentLibrary& library, const std::string& value) {
+}  // namespace
+
+std::optional<std::string> ApplyOctaveMarkLine(InstrumentLibrary& library,
+                                               const std::string& value) {
     auto line = ParseOctaveMarkLine(value);
     if (!line) return "is not <instrument> TAB <tuning> TAB <digits 0 to 2>";
     TuningRef ref = FindTuning(library, line->instrument, line->tuning);
@@ -76,8 +74,6 @@ bool NamesLibraryTuning(InstrumentLibrary& library, const std::string& value) {
     auto line = ParseOctaveMarkLine(value);
     return line && FindTuning(library, line->instrument, line->tuning).tuning != nullptr;
 }
-
-}  // namespace
 
 std::optional<OctaveMarkLine> ParseOctaveMarkLine(std::string_view value) {
     const std::vector<std::string_view> fields = SplitFields(value);
@@ -97,46 +93,6 @@ bool HasOctaveMarks(const Tuning& tuning, int stringCount) {
     const auto strings = static_cast<std::ptrdiff_t>(std::clamp(stringCount, 0, kMaxStrings));
     return std::any_of(tuning.Octaves.begin(), tuning.Octaves.begin() + strings,
                        [](int octave) { return octave != 0; });
-}
-
-void ApplyOctaveMarkOptions(Tavlo& tavlo) {
-    InstrumentLibrary& library = tavlo.instruments;
-    for (Instrument& instrument : library.Instruments) {
-        for (Tuning& tuning : instrument.Tunings) tuning.Octaves.fill(0);
-    }
-    tavlo.octaveMarks.unapplied.clear();
-    for (const std::string& value : OptionList(tavlo.options, kOctaveMarksKey)) {
-        if (auto problem = ApplyLine(library, value)) {
-            WriteLog(tavlo, "Tavlo.opt: " + std::string(kOctaveMarksKey) + "=" + value + " " +
-                                *problem + ", ignored");
-            tavlo.octaveMarks.unapplied.push_back(value);
-        }
-    }
-    UpdateOpenStringPitches(tavlo);
-}
-
-void StoreOctaveMarkOptions(Tavlo& tavlo) {
-    InstrumentLibrary& library = tavlo.instruments;
-    std::vector<std::string> values;
-    const int count = std::clamp(library.InstrumentCount, 0, kMaxInstruments);
-    for (int i = 0; i < count; ++i) {
-        const Instrument& instrument = library.Instruments[static_cast<std::size_t>(i)];
-        const int strings = std::clamp(instrument.StringCount, 0, kMaxStrings);
-        for (int t = 0; t < std::clamp(instrument.TuningCount, 0, kMaxTunings); ++t) {
-            const Tuning& tuning = instrument.Tunings[static_cast<std::size_t>(t)];
-            if (!HasOctaveMarks(tuning, strings)) continue;
-            OctaveMarkLine line{instrument.Name, tuning.Name, {}};
-            line.octaves.assign(tuning.Octaves.begin(), tuning.Octaves.begin() + strings);
-            values.push_back(FormatOctaveMarkLine(line));
-        }
-    }
-    // A line kept for a tuning this library lacks would return to the tuning
-    // once one takes its name; the library's own marks speak for it now.
-    std::erase_if(tavlo.octaveMarks.unapplied,
-                  [&](const std::string& value) { return NamesLibraryTuning(library, value); });
-    values.insert(values.end(), tavlo.octaveMarks.unapplied.begin(),
-                  tavlo.octaveMarks.unapplied.end());
-    SetOptionList(tavlo.options, kOctaveMarksKey, values);
 }
 
 }  // namespace tavlo

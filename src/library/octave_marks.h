@@ -28,8 +28,6 @@
 
 namespace tavlo {
 
-struct Tavlo;
-
 inline constexpr std::string_view kOctaveMarksKey = "OctaveMarks";
 inline constexpr int kMaxOctaveMark = 2;
 
@@ -55,13 +53,12 @@ std::string FormatOctaveMarkLine(const OctaveMarkLine& line);
 // Whether any of the first stringCount strings is marked.
 bool HasOctaveMarks(const Tuning& tuning, int stringCount);
 
-// Puts the marks of the options into the library's tunings (every other
-// tuning unmarked), logs the lines it ignores, and renews the open-string
-// pitches. Called once the options are read, never on a pitch update.
-void ApplyOctaveMarkOptions(Tavlo& tavlo);
+// Marks the tuning that an option line names, or gives the reason it cannot:
+// the line unreadable, no such tuning, or another number of strings.
+std::optional<std::string> ApplyOctaveMarkLine(InstrumentLibrary& library,
+                                               const std::string& value);
 
-// Writes the library's marks back into the options, after a change to them
-// (the workshop's OK): renamed and deleted tunings take their lines along.
-void StoreOctaveMarkOptions(Tavlo& tavlo);
+// Whether an option line names a tuning of the library.
+bool NamesLibraryTuning(InstrumentLibrary& library, const std::string& value);
 
 }  // namespace tavlo

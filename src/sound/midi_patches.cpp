@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "state/log.h"
-#include "state/tavlo.h"
-
 namespace tavlo {
 
 namespace {
@@ -152,12 +149,6 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
 
 const std::array<const char*, kPatchCount>& GeneralMidiPatchNames() {
     return kPatchNames;
-}
-
-void CreateMidiPatchesTable(Tavlo& tavlo) {
-    if (tavlo.log.LogEnabled) WriteLog(tavlo, "Creating MidiPatchesTable");
-    for (std::size_t i = 0; i < kPatchNames.size(); ++i)
-        tavlo.midi.MidiPatchesTable[i] = kPatchNames[i];
 }
 
 int ValidPatchIndex(int index) {

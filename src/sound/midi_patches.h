@@ -8,14 +8,9 @@
 
 namespace tavlo {
 
-struct Tavlo;
-
 inline constexpr int kPatchCount = 128;
 
 const std::array<const char*, kPatchCount>& GeneralMidiPatchNames();
-
-// Fills MidiPatchesTable and logs "Creating MidiPatchesTable".
-void CreateMidiPatchesTable(Tavlo& tavlo);
 
 // A patch index that can be looked up: a hand-edited workspace may hold any
 // number, but the patch table, the label and the program change need 0..127.

@@ -2,21 +2,23 @@
 
 #include <array>
 
-#include "analysis/chord_template.h"
-#include "files/options_file.h"
-#include "files/workspace_file.h"
-#include "library/chords_file.h"
-#include "library/instruments_file.h"
 #include "library/octave_marks.h"
-#include "sound/midi_output.h"
+#include "state/chord_template.h"
+#include "state/chords_file.h"
+#include "state/instruments_file.h"
 #include "state/log.h"
 #include "state/messages.h"
+#include "state/midi_output.h"
+#include "state/octave_mark_options.h"
+#include "state/options_file.h"
 #include "state/tavlo.h"
+#include "state/theory_tables.h"
 #include "state/toolbar_handlers.h"
+#include "state/voicings_window.h"
+#include "state/workspace_file.h"
 #include "theory/intervals.h"
 #include "theory/note_names.h"
 #include "theory/pitch_names.h"
-#include "views/voicings_window.h"
 
 namespace tavlo {
 

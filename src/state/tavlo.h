@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/chord_naming.h"
 #include "analysis/fingering.h"
 #include "base/choice_list.h"
 #include "files/chord_file_record.h"
@@ -20,7 +21,6 @@
 namespace tavlo {
 
 inline constexpr const char* kProgramVersion = "v2.2";
-inline constexpr int kMaxScanResults = 101;
 inline constexpr int kMaxTemplateChords = 1001;
 inline constexpr int kMessageCodes = 10;  // codes 1..9 are kept in the workspace
 

@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <string>
 
-#include "analysis/chord_scan.h"
-#include "analysis/fingering_ops.h"
 #include "base/number_text.h"
-#include "library/instruments_file.h"
+#include "state/chord_scan.h"
+#include "state/fingering_ops.h"
+#include "state/instruments_file.h"
 #include "state/log.h"
 #include "state/tavlo.h"
-#include "views/voicings_window.h"
+#include "state/voicings_window.h"
 
 namespace tavlo {
 

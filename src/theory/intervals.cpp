@@ -1,7 +1,5 @@
 #include "theory/intervals.h"
 
-#include "state/log.h"
-
 namespace tavlo {
 
 namespace {
@@ -24,16 +22,6 @@ constexpr std::array<const char*, 24> kIntervalSortTable = {
 constexpr int kHighestDegree = 15;
 
 }  // namespace
-
-void CreateIntervalLookupTable(Tavlo& tavlo) {
-    WriteLog(tavlo, "Creating IntervalLookupTable");
-}
-void CreateIntervalTable(Tavlo& tavlo) {
-    WriteLog(tavlo, "Creating IntervalTable");
-}
-void CreateIntervalSortTable(Tavlo& tavlo) {
-    WriteLog(tavlo, "Creating IntervalSortTable");
-}
 
 const std::array<int, 16>& IntervalLookupTable() {
     return kIntervalLookupTable;

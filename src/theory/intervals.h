@@ -5,13 +5,6 @@
 
 namespace tavlo {
 
-struct Tavlo;
-
-// Each logs "Creating ..." with its table's name.
-void CreateIntervalLookupTable(Tavlo& tavlo);
-void CreateIntervalTable(Tavlo& tavlo);
-void CreateIntervalSortTable(Tavlo& tavlo);
-
 // Semitones of each major-scale degree 0..15; entry 0 (no degree) is -1.
 const std::array<int, 16>& IntervalLookupTable();
 // The name shown for each semitone distance 0..23.

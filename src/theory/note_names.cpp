@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "state/log.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {
@@ -116,10 +115,6 @@ int IntervalRow(std::string_view intervalName) {
 }
 
 }  // namespace
-
-void CreateNoteLookupTable(Tavlo& tavlo) {
-    WriteLog(tavlo, "Creating NoteLookupTable");
-}
 
 const NoteTable& NoteLookupTable() {
     static const NoteTable table = BuildNoteLookupTable();

@@ -6,13 +6,8 @@
 
 namespace tavlo {
 
-struct Tavlo;
-
 inline constexpr std::array<const char*, 17> kRootSpellings = {
     "C", "C#", "Db", "D", "D#", "Eb", "E", "F", "F#", "Gb", "G", "G#", "Ab", "A", "A#", "Bb", "B"};
-
-// Logs "Creating NoteLookupTable".
-void CreateNoteLookupTable(Tavlo& tavlo);
 
 // The 31 x 17 table: row 0 the unison, then for each simple interval b2 .. 7
 // its interval spelling followed by its enharmonic spelling.

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "state/log.h"
-
 namespace tavlo {
 
 namespace {
@@ -13,10 +11,6 @@ constexpr std::array<const char*, 12> kScaleLookupTable = {"C",  "C#", "D",  "D#
                                                            "F#", "G",  "G#", "A",  "A#", "B"};
 
 }  // namespace
-
-void CreateScaleLookupTable(Tavlo& tavlo) {
-    WriteLog(tavlo, "Creating ScaleLookupTable");
-}
 
 std::string LookupNoteName(int pitch) {
     if (pitch < 0) return "!";

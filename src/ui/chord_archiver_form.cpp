@@ -14,10 +14,10 @@
 #include <QTreeView>
 #include <filesystem>
 
-#include "files/chord_archiver.h"
-#include "files/chord_file.h"
 #include "files/chord_file_name.h"
 #include "files/chord_preview.h"
+#include "state/chord_archiver.h"
+#include "state/chord_file.h"
 #include "state/tavlo.h"
 #include "ui/artwork.h"
 #include "ui/chord_preview_widget.h"

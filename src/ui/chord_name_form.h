@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <string>
 
-#include "library/chord_workshop.h"
+#include "state/chord_workshop.h"
 
 class QLineEdit;
 class QPushButton;

@@ -6,7 +6,9 @@
 #include <QScreen>
 #include <functional>
 
+#include "state/diagram_window.h"
 #include "state/tavlo.h"
+#include "state/window_menu.h"
 #include "ui/chord_chart_painter.h"
 #include "ui/config_form.h"
 #include "ui/diagram_form.h"
@@ -14,8 +16,6 @@
 #include "ui/qt_views.h"
 #include "ui/tavlo_frame.h"
 #include "ui/toolbar.h"
-#include "views/diagram_window.h"
-#include "views/window_menu.h"
 
 namespace tavlo {
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "library/chord_workshop.h"
+#include "state/chord_workshop.h"
 
 class QComboBox;
 class QPushButton;

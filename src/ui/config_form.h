@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "views/diagram_layout.h"
+#include "state/diagram_layout.h"
 
 class QCheckBox;
 class QPushButton;

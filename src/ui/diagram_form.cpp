@@ -11,14 +11,14 @@
 #include <QSignalBlocker>
 #include <cstddef>
 
-#include "analysis/chord_scan.h"
-#include "analysis/chord_template.h"
+#include "state/chord_scan.h"
+#include "state/chord_template.h"
+#include "state/diagram_window.h"
 #include "state/tavlo.h"
 #include "ui/choice_combo.h"
 #include "ui/chord_chart_painter.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
-#include "views/diagram_window.h"
 
 namespace tavlo {
 

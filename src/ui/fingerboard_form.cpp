@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <optional>
 
-#include "analysis/current_strings.h"
-#include "analysis/fingering_ops.h"
+#include "state/current_strings.h"
+#include "state/fingerboard_window.h"
+#include "state/fingering_ops.h"
 #include "state/tavlo.h"
 #include "ui/fingerboard_neck.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
-#include "views/fingerboard_window.h"
 
 namespace tavlo {
 

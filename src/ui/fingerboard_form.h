@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "views/fingerboard_labels.h"
-#include "views/fingerboard_window.h"
+#include "state/fingerboard_labels.h"
+#include "state/fingerboard_window.h"
 
 class QPushButton;
 

@@ -5,10 +5,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "state/general_options.h"
 #include "state/tavlo.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
-#include "views/general_options.h"
 
 namespace tavlo {
 

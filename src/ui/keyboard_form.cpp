@@ -5,12 +5,12 @@
 #include <QPainter>
 #include <cstddef>
 
-#include "analysis/current_strings.h"
+#include "state/current_strings.h"
+#include "state/keyboard_window.h"
 #include "state/tavlo.h"
 #include "ui/artwork.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
-#include "views/keyboard_window.h"
 
 namespace tavlo {
 

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include "sound/midi_options.h"
+#include "state/midi_options.h"
 #include "state/tavlo.h"
 #include "ui/artwork.h"
 #include "ui/screen_fit.h"

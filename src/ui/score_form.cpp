@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <utility>
 
+#include "state/notation_window.h"
 #include "state/tavlo.h"
 #include "ui/artwork.h"
 #include "ui/screen_fit.h"
 #include "ui/staff_clef.h"
 #include "ui/twips.h"
-#include "views/notation_window.h"
 
 namespace tavlo {
 

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include "files/chord_archiver.h"
+#include "state/chord_archiver.h"
 #include "state/log.h"
 #include "state/tavlo.h"
 #include "ui/chord_archiver_form.h"

@@ -4,11 +4,11 @@
 #include <QAction>
 
 #include "state/tavlo.h"
+#include "state/window_menu.h"
 #include "ui/general_options_form.h"
 #include "ui/keyboard_form.h"
 #include "ui/score_form.h"
 #include "ui/tavlo_frame.h"
-#include "views/window_menu.h"
 
 namespace tavlo {
 

@@ -4,10 +4,10 @@
 #include <QAction>
 
 #include "state/tavlo.h"
+#include "state/window_menu.h"
 #include "ui/tavlo_frame.h"
 #include "ui/twips.h"
 #include "ui/voicings_form.h"
-#include "views/window_menu.h"
 
 namespace tavlo {
 

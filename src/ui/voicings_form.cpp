@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 
 #include "state/tavlo.h"
+#include "state/voicings_display.h"
+#include "state/voicings_window.h"
 #include "ui/artwork.h"
 #include "ui/choice_combo.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 #include "ui/voicings_grid.h"
-#include "views/voicings_display.h"
-#include "views/voicings_window.h"
 
 namespace tavlo {
 

@@ -5,11 +5,11 @@
 #include <cstddef>
 
 #include "state/tavlo.h"
+#include "state/voicings_display.h"
+#include "state/voicings_window.h"
 #include "ui/chord_chart_painter.h"
 #include "ui/twips.h"
-#include "views/voicings_display.h"
 #include "views/voicings_layout.h"
-#include "views/voicings_window.h"
 
 namespace tavlo {
 

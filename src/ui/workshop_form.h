@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <array>
 
-#include "library/instrument_workshop.h"
+#include "state/instrument_workshop.h"
 
 class QCheckBox;
 class QComboBox;

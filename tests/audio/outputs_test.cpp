@@ -9,8 +9,8 @@
 #include "audio/sound_font.h"
 #include "audio/synth_midi_out.h"
 #include "audio/wav_file.h"
-#include "sound/midi_output.h"
 #include "state/messages.h"
+#include "state/midi_output.h"
 #include "state/tavlo.h"
 #include "support/app_dir.h"
 

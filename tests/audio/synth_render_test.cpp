@@ -6,8 +6,8 @@
 #include "audio/offline_synth.h"
 #include "audio/sound_font.h"
 #include "audio/synth_midi_out.h"
-#include "sound/midi_output.h"
 #include "spectrum.h"
+#include "state/midi_output.h"
 #include "state/tavlo.h"
 #include "support/app_dir.h"
 

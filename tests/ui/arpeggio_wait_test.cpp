@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/midi_output.h"
+#include "state/midi_output.h"
 #include "state/tavlo.h"
 #include "support/app_dir.h"
 #include "ui/qt_clock.h"

@@ -16,9 +16,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "analysis/chord_scan.h"
 #include "frame_fixture.h"
-#include "library/instruments_file.h"
+#include "state/chord_scan.h"
+#include "state/instruments_file.h"
 #include "ui/chord_archiver_form.h"
 #include "ui/chord_preview_widget.h"
 #include "ui/toolbar.h"

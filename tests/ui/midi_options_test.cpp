@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "frame_fixture.h"
-#include "sound/midi_options.h"
+#include "state/midi_options.h"
 #include "ui/midi_options_form.h"
 #include "ui/toolbar.h"
 

@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "analysis/fingering_ops.h"
-#include "files/workspace_file.h"
 #include "frame_fixture.h"
+#include "state/fingering_ops.h"
+#include "state/workspace_file.h"
 #include "ui/general_options_form.h"
 #include "ui/keyboard_form.h"
 #include "ui/score_form.h"

@@ -12,8 +12,8 @@
 #include <QTest>
 
 #include "analysis/voicing_finder.h"
+#include "files/options.h"
 #include "frame_fixture.h"
-#include "state/options.h"
 #include "ui/toolbar.h"
 #include "ui/voicings_form.h"
 #include "ui/voicings_grid.h"

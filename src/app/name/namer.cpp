@@ -4,15 +4,17 @@
 #include <cctype>
 #include <utility>
 
-#include "analysis/chord_scan.h"
 #include "analysis/fret_text.h"
-#include "files/options_file.h"
-#include "files/workspace_file.h"
-#include "library/chords_file.h"
-#include "library/instruments_file.h"
 #include "library/octave_marks.h"
+#include "state/chord_scan.h"
+#include "state/chords_file.h"
+#include "state/instruments_file.h"
 #include "state/messages.h"
+#include "state/octave_mark_options.h"
+#include "state/options_file.h"
 #include "state/tavlo.h"
+#include "state/theory_tables.h"
+#include "state/workspace_file.h"
 #include "theory/intervals.h"
 #include "theory/note_names.h"
 #include "theory/pitch_names.h"

@@ -1,10 +1,11 @@
 // Naming the chord stored in a chord file, without keeping what the file adds.
 
-#include "analysis/chord_scan.h"
 #include "app/name/namer.h"
-#include "files/chord_file.h"
 #include "files/chord_file_import.h"
-#include "library/instruments_file.h"
+#include "state/chord_file.h"
+#include "state/chord_file_state.h"
+#include "state/chord_scan.h"
+#include "state/instruments_file.h"
 #include "state/tavlo.h"
 
 namespace tavlo::name {

@@ -1,4 +1,5 @@
 #include "app/name/options.h"
+#include "library/instrument.h"
 
 #include <array>
 #include <charconv>

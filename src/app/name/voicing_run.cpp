@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/current_neck.h"
 #include "analysis/voicing_chord.h"
 #include "analysis/voicing_finder.h"
 #include "app/name/json_output.h"
 #include "app/name/run.h"
+#include "state/current_neck.h"
 #include "state/tavlo.h"
 
 namespace tavlo::name {

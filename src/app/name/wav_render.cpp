@@ -5,7 +5,7 @@
 #include "audio/offline_synth.h"
 #include "audio/sound_font.h"
 #include "audio/wav_file.h"
-#include "sound/midi_output.h"
+#include "state/midi_output.h"
 #include "state/tavlo.h"
 
 namespace tavlo::name {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/chord_scan.h"
 #include "analysis_fixture.h"
-#include "library/chords_file.h"
+#include "state/chord_scan.h"
+#include "state/chords_file.h"
 
 namespace tavlo::test {
 namespace {

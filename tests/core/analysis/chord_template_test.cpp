@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/chord_scan.h"
-#include "analysis/chord_template.h"
 #include "analysis_fixture.h"
+#include "state/chord_scan.h"
+#include "state/chord_template.h"
 #include "state/messages.h"
 
 namespace tavlo::test {

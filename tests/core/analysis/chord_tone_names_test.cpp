@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/chord_tone_names.h"
+#include "theory/chord_tone_names.h"
 #include "theory/note_names.h"
 #include "theory/pitch_names.h"
 

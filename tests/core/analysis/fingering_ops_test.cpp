@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/fingering_ops.h"
 #include "analysis_fixture.h"
+#include "state/fingering_ops.h"
 
 namespace tavlo::test {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/chord_scan.h"
-#include "analysis/fingering_ops.h"
 #include "analysis_fixture.h"
-#include "library/chords_file.h"
+#include "state/chord_scan.h"
+#include "state/chords_file.h"
+#include "state/fingering_ops.h"
 #include "state/messages.h"
 #include "theory/note_names.h"
 #include "theory/pitch_names.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/library/golden.h"
-#include "library/chords_file.h"
 #include "library/chords_text.h"
-#include "library/instruments_file.h"
 #include "library/instruments_text.h"
+#include "state/chords_file.h"
+#include "state/instruments_file.h"
 #include "state/messages.h"
 #include "state/startup.h"
 #include "state/tavlo.h"

@@ -7,10 +7,11 @@
 
 #include <functional>
 
-#include "analysis/chord_scan.h"
 #include "core/chordfile/chord_file_fixture.h"
-#include "files/chord_archiver.h"
-#include "files/chord_file.h"
+#include "state/chord_archiver.h"
+#include "state/chord_file.h"
+#include "state/chord_file_state.h"
+#include "state/chord_scan.h"
 
 namespace tavlo {
 namespace {

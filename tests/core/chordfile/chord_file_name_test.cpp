@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/chordfile/chord_file_fixture.h"
+#include "state/chord_file.h"
 
 namespace tavlo {
 namespace {

@@ -1,7 +1,7 @@
 // Reading and writing chord files on disk: golden files byte for byte, the
 // file-name check, the replace question, the log and message 5.
 
-#include "files/chord_file.h"
+#include "state/chord_file.h"
 
 #include <gtest/gtest.h>
 

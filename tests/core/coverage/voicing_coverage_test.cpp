@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/chord_scan.h"
-#include "library/chords_file.h"
-#include "library/instruments_file.h"
+#include "state/chord_scan.h"
+#include "state/chords_file.h"
+#include "state/instruments_file.h"
 #include "state/messages.h"
 #include "state/tavlo.h"
+#include "state/theory_tables.h"
 #include "support/app_dir.h"
 #include "support/tuning_place.h"
 #include "theory/intervals.h"

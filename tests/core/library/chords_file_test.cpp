@@ -1,4 +1,4 @@
-#include "library/chords_file.h"
+#include "state/chords_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/library/golden.h"
+#include "library/chord_sort.h"
 #include "library/chords_text.h"
 #include "state/messages.h"
 #include "support/app_dir.h"

@@ -1,4 +1,4 @@
-#include "library/instruments_file.h"
+#include "state/instruments_file.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/chord_scan.h"
 #include "core/workshop/workshop_fixture.h"
-#include "library/instruments_file.h"
+#include "state/chord_scan.h"
+#include "state/instruments_file.h"
 #include "state/tavlo.h"
 #include "state/toolbar_handlers.h"
 #include "support/tuning_place.h"

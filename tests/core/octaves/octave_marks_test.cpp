@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "analysis/fret_text.h"
-#include "library/instruments_file.h"
+#include "files/options.h"
 #include "library/octave_marks.h"
 #include "octave_fixture.h"
 #include "sound/chord_voicing.h"
-#include "state/options.h"
-#include "views/notation_window.h"
+#include "state/instruments_file.h"
+#include "state/notation_window.h"
+#include "state/octave_mark_options.h"
 
 namespace tavlo::test {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "library/instrument_workshop.h"
+#include "files/options.h"
 #include "library/octave_marks.h"
 #include "octave_fixture.h"
-#include "state/options.h"
+#include "state/instrument_workshop.h"
 
 namespace tavlo::test {
 namespace {

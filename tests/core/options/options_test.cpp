@@ -6,9 +6,10 @@
 #include <filesystem>
 
 #include "../startup/fake_shell.h"
-#include "files/options_file.h"
+#include "files/options.h"
 #include "files/options_text.h"
-#include "state/options.h"
+#include "state/option_reads.h"
+#include "state/options_file.h"
 #include "state/startup.h"
 #include "state/tavlo.h"
 #include "support/app_dir.h"

@@ -19,12 +19,12 @@
 #include <string_view>
 #include <thread>
 
-#include "files/chord_file.h"
 #include "files/chord_file_record.h"
-#include "files/workspace_file.h"
-#include "library/chords_file.h"
-#include "library/instruments_file.h"
+#include "state/chord_file.h"
+#include "state/chords_file.h"
+#include "state/instruments_file.h"
 #include "state/messages.h"
+#include "state/workspace_file.h"
 #include "support/app_dir.h"
 
 namespace tavlo::test {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sound/midi_options.h"
 #include "sound_fixture.h"
+#include "state/midi_options.h"
 
 namespace tavlo::test {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "sound/midi_output.h"
 #include "sound_fixture.h"
 #include "state/messages.h"
+#include "state/midi_output.h"
 
 namespace tavlo::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "library/instruments_file.h"
-#include "sound/midi_output.h"
+#include "state/instruments_file.h"
+#include "state/midi_output.h"
 #include "state/tavlo.h"
 #include "support/app_dir.h"
 

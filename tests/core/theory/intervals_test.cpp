@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/pattern.h"
+#include "state/theory_tables.h"
 #include "support/app_dir.h"
 
 namespace tavlo {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "state/theory_tables.h"
 #include "support/app_dir.h"
 #include "theory/pitch_names.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "analysis/chord_scan.h"
-#include "analysis/chord_template.h"
-#include "views/fingerboard_labels.h"
+#include "state/chord_scan.h"
+#include "state/chord_template.h"
+#include "state/fingerboard_labels.h"
 #include "views_fixture.h"
 
 namespace tavlo::test {

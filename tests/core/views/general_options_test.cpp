@@ -1,4 +1,4 @@
-#include "views/general_options.h"
+#include "state/general_options.h"
 
 #include <gtest/gtest.h>
 

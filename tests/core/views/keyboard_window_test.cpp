@@ -1,4 +1,4 @@
-#include "views/keyboard_window.h"
+#include "state/keyboard_window.h"
 
 #include <gtest/gtest.h>
 

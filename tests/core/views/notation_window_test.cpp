@@ -1,4 +1,4 @@
-#include "views/notation_window.h"
+#include "state/notation_window.h"
 
 #include <gtest/gtest.h>
 

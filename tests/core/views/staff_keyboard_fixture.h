@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/chord_scan.h"
+#include "state/chord_scan.h"
 #include "views_fixture.h"
 
 namespace tavlo::test {

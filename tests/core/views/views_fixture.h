@@ -10,10 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "files/workspace_file.h"
-#include "library/chords_file.h"
-#include "library/instruments_file.h"
+#include "state/chords_file.h"
+#include "state/instruments_file.h"
 #include "state/tavlo.h"
+#include "state/theory_tables.h"
+#include "state/workspace_file.h"
 #include "support/app_dir.h"
 #include "theory/intervals.h"
 #include "theory/note_names.h"

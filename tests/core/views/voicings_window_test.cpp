@@ -1,4 +1,4 @@
-#include "views/voicings_window.h"
+#include "state/voicings_window.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 #include <set>
 #include <vector>
 
-#include "analysis/chord_template.h"
-#include "analysis/current_strings.h"
-#include "analysis/fingering_ops.h"
-#include "library/chords_file.h"
-#include "state/options.h"
+#include "files/options.h"
+#include "library/chord_sort.h"
+#include "state/chord_template.h"
+#include "state/current_strings.h"
+#include "state/fingering_ops.h"
 #include "state/toolbar_handlers.h"
-#include "views/voicings_display.h"
+#include "state/voicings_display.h"
 #include "views/voicings_layout.h"
 #include "views_fixture.h"
 

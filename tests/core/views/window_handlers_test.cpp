@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/chord_scan.h"
-#include "sound/midi_output.h"
+#include "state/chord_scan.h"
+#include "state/diagram_layout.h"
+#include "state/diagram_window.h"
+#include "state/fingerboard_window.h"
+#include "state/midi_output.h"
+#include "state/window_menu.h"
 #include "support/fakes.h"
-#include "views/diagram_layout.h"
-#include "views/diagram_window.h"
-#include "views/fingerboard_window.h"
-#include "views/window_menu.h"
 #include "views_fixture.h"
 
 namespace tavlo::test {

@@ -1,4 +1,4 @@
-#include "views/window_menu.h"
+#include "state/window_menu.h"
 
 #include <gtest/gtest.h>
 

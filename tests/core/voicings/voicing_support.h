@@ -9,7 +9,7 @@
 #include "analysis/voicing_chord.h"
 #include "analysis/voicing_finder.h"
 #include "analysis/voicing_rank.h"
-#include "library/chords_file.h"
+#include "library/chord_sort.h"
 #include "library/chords_text.h"
 
 namespace tavlo::test {

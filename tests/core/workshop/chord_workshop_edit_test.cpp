@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/chord_scan.h"
 #include "chord_workshop_fixture.h"
 #include "library/chords_text.h"
+#include "state/chord_scan.h"
 
 namespace tavlo::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "library/chord_workshop.h"
+#include "library/chord_sort.h"
 #include "library/chord_workshop_panels.h"
-#include "library/chords_file.h"
+#include "state/chord_workshop.h"
 #include "theory/intervals.h"
 #include "workshop_fixture.h"
 

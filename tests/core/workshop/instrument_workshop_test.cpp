@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "library/instrument_workshop.h"
 #include "library/instruments_text.h"
+#include "state/instrument_workshop.h"
 #include "state/tavlo.h"
 #include "workshop_fixture.h"
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "library/chord_workshop.h"
+#include "state/chord_workshop.h"
 #include "state/startup.h"
 #include "state/tavlo.h"
 #include "support/app_dir.h"

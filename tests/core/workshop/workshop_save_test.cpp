@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "library/chord_workshop.h"
 #include "library/chords_text.h"
-#include "library/instrument_workshop.h"
 #include "library/instruments_text.h"
+#include "state/chord_workshop.h"
+#include "state/instrument_workshop.h"
 #include "state/startup.h"
 #include "workshop_fixture.h"
 

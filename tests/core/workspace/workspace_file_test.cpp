@@ -1,4 +1,4 @@
-#include "files/workspace_file.h"
+#include "state/workspace_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/library/golden.h"
-#include "files/workspace_text.h"
-#include "library/chords_file.h"
-#include "library/instruments_file.h"
+#include "state/chords_file.h"
+#include "state/instruments_file.h"
 #include "state/messages.h"
+#include "state/workspace_text.h"
 #include "support/app_dir.h"
 
 namespace tavlo {

@@ -1,0 +1,105 @@
+#include "state/midi_output.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "state/log.h"
+#include "state/messages.h"
+#include "state/tavlo.h"
+#include "state/theory_tables.h"
+
+namespace tavlo {
+
+namespace {
+
+constexpr int kNoMidiMessage = 2;
+constexpr int kMaxArpeggioMs = 1000;
+
+// MidiEnabled is true only once the output has opened; a send to an output
+// that never opened has no effect.
+void Send(Tavlo& tavlo, int status, int first, int second) {
+    if (!tavlo.midi.MidiEnabled || tavlo.midiOut == nullptr) return;
+    tavlo.midiOut->Send(PackShortMessage(status, first, second));
+}
+
+void SendNote(Tavlo& tavlo, int action, int key) {
+    const MidiState& midi = tavlo.midi;
+    Send(tavlo, kNoteOnStatus + midi.MidiChannel, key, action > 0 ? midi.MidiVelocity : 0);
+}
+
+// Every note-on goes out before any release, each followed by its wait;
+// the release follows at once in the same order.
+void SoundChordKeys(Tavlo& tavlo, int action, const std::vector<int>& keys) {
+    for (int key : keys) {
+        SendNote(tavlo, action, key);
+        if (action > 0) ArpeggioWait(tavlo);
+    }
+}
+
+bool ChordSoundingOn(const Tavlo& tavlo) {
+    return tavlo.midi.MidiEnabled && tavlo.midi.MidiSoundChordFlag;
+}
+
+}  // namespace
+
+void OpenMidiOutput(Tavlo& tavlo) {
+    MidiState& midi = tavlo.midi;
+    if (tavlo.log.LogEnabled) WriteLog(tavlo, "Initializing MIDI interface");
+    midi.MidiEnabled = true;
+    if (tavlo.midiOut == nullptr || !tavlo.midiOut->Open()) {
+        midi.MidiEnabled = false;
+        // The message waits for the user, so the busy pointer must not hide it.
+        tavlo.views->SetBusyPointer(false);
+        ShowMessage(tavlo, kNoMidiMessage, "");
+        tavlo.views->SetBusyPointer(true);
+    } else {
+        SendProgramChange(tavlo);
+    }
+    CreateMidiPatchesTable(tavlo);
+    midi.MidiBaseNote = 36;
+    midi.MidiChannel = 1;
+    midi.MidiVelocity = 127;
+}
+
+void CloseMidiOutput(Tavlo& tavlo) {
+    if (tavlo.midiOut != nullptr) tavlo.midiOut->Close();
+}
+
+void SendProgramChange(Tavlo& tavlo) {
+    Send(tavlo, kProgramChangeStatus, ValidPatchIndex(tavlo.midi.PatchIndex), 0);
+}
+
+void SoundStringNote(Tavlo& tavlo, int action, int semitone) {
+    if (!tavlo.midi.MidiEnabled || !tavlo.midi.MidiSoundStringFlag) return;
+    SendNote(tavlo, action, semitone + tavlo.midi.MidiBaseNote);
+}
+
+void SoundFingeredChord(Tavlo& tavlo, int action) {
+    if (!ChordSoundingOn(tavlo)) return;
+    const Fingering& fingering = tavlo.fingering;
+    const int strings = std::clamp(tavlo.instruments.Current().StringCount, 0, kMaxStrings);
+    SoundChordKeys(tavlo, action,
+                   FingeredChordKeys(fingering.Fret.data(), fingering.OpenPitch.data(), strings,
+                                     tavlo.midi.MidiBaseNote));
+}
+
+void SoundIntervalChord(Tavlo& tavlo, int action, const IntervalSlots& intervals, int root) {
+    if (!ChordSoundingOn(tavlo)) return;
+    SoundChordKeys(
+        tavlo, action,
+        IntervalChordKeys(VoiceIntervalsUpward(intervals), root, tavlo.midi.MidiBaseNote));
+}
+
+void ArpeggioWait(Tavlo& tavlo) {
+    // A hand-edited workspace could ask for a wait of hours; the options
+    // dialog never sets more than a second.
+    const int wait = std::min(tavlo.midi.ArpeggioValue, kMaxArpeggioMs);
+    if (wait <= 0 || tavlo.clock == nullptr) return;
+    Clock& clock = *tavlo.clock;
+    const std::int64_t start = clock.MonotonicMs();
+    for (std::int64_t passed = 0; passed < wait; passed = clock.MonotonicMs() - start) {
+        clock.WaitMs(static_cast<int>(wait - passed));
+    }
+}
+
+}  // namespace tavlo

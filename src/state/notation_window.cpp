@@ -1,0 +1,68 @@
+#include "state/notation_window.h"
+
+#include <cstddef>
+
+#include "state/current_strings.h"
+#include "state/log.h"
+#include "state/tavlo.h"
+
+namespace tavlo {
+
+namespace {
+
+// The chord's name, or " ..." when none is selected (or the selection points
+// at no result).
+std::string NotationTitle(const Tavlo& tavlo) {
+    const ScanState& scan = tavlo.scan;
+    const int selected = scan.SelectedScanResult;
+    if (selected < 0 || selected >= scan.ScanResultCount || selected >= kMaxScanResults) {
+        return " ...";
+    }
+    return scan.ScanResults[static_cast<std::size_t>(selected)].Name;
+}
+
+std::vector<StaffNote> PlayedNotes(const Tavlo& tavlo) {
+    const Fingering& fingering = tavlo.fingering;
+    std::vector<StaffNote> notes;
+    for (int s = 0; s < CurrentStringCount(tavlo); ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        if (fingering.Fret[i] < 0) continue;
+        notes.push_back(
+            {s, fingering.OpenPitch[i] + fingering.Fret[i], fingering.NoteName[i].str()});
+    }
+    return notes;
+}
+
+}  // namespace
+
+void OnNotationWindowLoaded(Tavlo& tavlo) {
+    WriteLog(tavlo, "Showing Notation Window");
+    tavlo.windows.NotationWindowOpen = true;
+    tavlo.views->UpdateNotation();
+}
+
+void OnNotationWindowUnloaded(Tavlo& tavlo, WindowPosition position) {
+    tavlo.windows.NotationLeft = position.left;
+    tavlo.windows.NotationTop = position.top;
+    tavlo.windows.NotationWindowOpen = false;
+}
+
+void OnOctaveUpClicked(Tavlo& tavlo) {
+    if (tavlo.OctaveShift <= 0) ++tavlo.OctaveShift;
+    tavlo.views->UpdateNotation();
+}
+
+void OnOctaveDownClicked(Tavlo& tavlo) {
+    if (tavlo.OctaveShift >= 0) --tavlo.OctaveShift;
+    tavlo.views->UpdateNotation();
+}
+
+StaffDrawing DrawNotation(Tavlo& tavlo) {
+    StaffDrawing drawing = LayOutStaff(PlayedNotes(tavlo), tavlo.OctaveShift, NotationTitle(tavlo));
+    for (const StaffStepOf& written : drawing.steps) {
+        tavlo.fingering.StaffStep[static_cast<std::size_t>(written.string)] = written.step;
+    }
+    return drawing;
+}
+
+}  // namespace tavlo
