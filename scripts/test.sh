@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks formatting; builds and tests the core alone (no Qt); builds
+# Checks formatting and the layers of src/; builds and tests the core alone (no Qt); builds
 # everything, windows included, with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test, the offscreen window tests
 # too; then builds everything with warnings as errors and runs every test.
@@ -11,6 +11,9 @@ bash scripts/deps.sh test
 
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+echo "== layers"
+python3 scripts/check_layers.py
 
 echo "== core without Qt"
 cmake -S . -B build/core -DCMAKE_BUILD_TYPE=Debug -DTAVLO_CORE_ONLY=ON -DTAVLO_SANITIZE=OFF \
