@@ -8,6 +8,7 @@
 #include "state/log.h"
 #include "state/midi_output.h"
 #include "state/tavlo.h"
+#include "state/view_window_entry.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {
@@ -30,8 +31,7 @@ void SetCheckBoxes(Tavlo& tavlo) {
 }  // namespace
 
 void OnDiagramWindowLoaded(Tavlo& tavlo) {
-    if (tavlo.log.LogEnabled) WriteLog(tavlo, "Showing Chord Diagram Window");
-    tavlo.windows.DiagramWindowOpen = true;
+    MarkViewWindowShown(tavlo, ViewWindow::Diagram);
     ScanChord(tavlo);
     SetCheckBoxes(tavlo);
     UpdateScanModeList(tavlo);
@@ -44,9 +44,7 @@ void OnDiagramWindowLoaded(Tavlo& tavlo) {
 }
 
 void OnDiagramWindowUnloaded(Tavlo& tavlo, float left, float top) {
-    tavlo.windows.DiagramLeft = left;
-    tavlo.windows.DiagramTop = top;
-    tavlo.windows.DiagramWindowOpen = false;
+    KeepViewWindowPlace(tavlo, ViewWindow::Diagram, {left, top});
 }
 
 DiagramChecks DiagramCheckStates(const Tavlo& tavlo) {

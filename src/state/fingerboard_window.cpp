@@ -4,9 +4,9 @@
 #include <cstddef>
 
 #include "state/current_strings.h"
-#include "state/log.h"
 #include "state/midi_output.h"
 #include "state/tavlo.h"
+#include "state/view_window_entry.h"
 #include "theory/pitch_names.h"
 #include "views/fingerboard_geometry.h"
 
@@ -19,16 +19,13 @@ constexpr int kRelease = 0;
 }  // namespace
 
 void OnFingerboardWindowLoaded(Tavlo& tavlo) {
-    if (tavlo.log.LogEnabled) WriteLog(tavlo, "Showing Fingerboard Window");
-    tavlo.windows.FingerboardWindowOpen = true;
+    MarkViewWindowShown(tavlo, ViewWindow::Fingerboard);
     tavlo.views->DrawFingerboardDots();
     tavlo.views->UpdateFingerboard();
 }
 
 void OnFingerboardWindowUnloaded(Tavlo& tavlo, float left, float top) {
-    tavlo.windows.FingerboardLeft = left;
-    tavlo.windows.FingerboardTop = top;
-    tavlo.windows.FingerboardWindowOpen = false;
+    KeepViewWindowPlace(tavlo, ViewWindow::Fingerboard, {left, top});
 }
 
 void MuteStringsBelowCapo(Tavlo& tavlo) {

@@ -1,21 +1,18 @@
 #include "state/keyboard_window.h"
 
-#include "state/log.h"
 #include "state/tavlo.h"
+#include "state/view_window_entry.h"
 #include "views/keyboard_layout.h"
 
 namespace tavlo {
 
 void OnKeyboardWindowLoaded(Tavlo& tavlo) {
-    WriteLog(tavlo, "Showing Keyboard Window");
-    tavlo.windows.KeyboardWindowOpen = true;
+    MarkViewWindowShown(tavlo, ViewWindow::Keyboard);
     tavlo.views->UpdateKeyboardFingering();
 }
 
 void OnKeyboardWindowUnloaded(Tavlo& tavlo, WindowPosition position) {
-    tavlo.windows.KeyboardLeft = position.left;
-    tavlo.windows.KeyboardTop = position.top;
-    tavlo.windows.KeyboardWindowOpen = false;
+    KeepViewWindowPlace(tavlo, ViewWindow::Keyboard, position);
     tavlo.SelectedKeyboardKey = -1;
     tavlo.views->UpdateFingerboard();
 }

@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "state/current_strings.h"
-#include "state/log.h"
 #include "state/tavlo.h"
+#include "state/view_window_entry.h"
 
 namespace tavlo {
 
@@ -36,15 +36,12 @@ std::vector<StaffNote> PlayedNotes(const Tavlo& tavlo) {
 }  // namespace
 
 void OnNotationWindowLoaded(Tavlo& tavlo) {
-    WriteLog(tavlo, "Showing Notation Window");
-    tavlo.windows.NotationWindowOpen = true;
+    MarkViewWindowShown(tavlo, ViewWindow::Notation);
     tavlo.views->UpdateNotation();
 }
 
 void OnNotationWindowUnloaded(Tavlo& tavlo, WindowPosition position) {
-    tavlo.windows.NotationLeft = position.left;
-    tavlo.windows.NotationTop = position.top;
-    tavlo.windows.NotationWindowOpen = false;
+    KeepViewWindowPlace(tavlo, ViewWindow::Notation, position);
 }
 
 void OnOctaveUpClicked(Tavlo& tavlo) {

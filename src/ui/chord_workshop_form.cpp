@@ -7,16 +7,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <cmath>
 
 #include "state/tavlo.h"
-#include "ui/artwork.h"
 #include "ui/choice_combo.h"
 #include "ui/chord_name_form.h"
 #include "ui/twips.h"
+#include "ui/workshop_dialog.h"
 #include "ui/workshop_panel.h"
 
 namespace tavlo {
@@ -32,18 +31,9 @@ constexpr std::array<double, kGridColumns> kColumnWidths = {305, 1750, 710, 750,
                                                             750, 750,  750, 750};
 constexpr double kButtonLeft = 7320, kButtonWidth = 1215, kButtonHeight = 375;
 
-QLabel* AddLabel(QWidget* parent, const char* text, const QRect& place) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    return label;
-}
-
-QPushButton* AddButton(QWidget* parent, const char* text, const char* name, double top) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(TwipsRect(kButtonLeft, top, kButtonWidth, kButtonHeight));
-    button->setAutoDefault(false);
-    return button;
+// The command buttons stand in one column right of the grid.
+QPushButton* AddCommand(QWidget* parent, const char* text, const char* name, double top) {
+    return AddButton(parent, text, name, TwipsRect(kButtonLeft, top, kButtonWidth, kButtonHeight));
 }
 
 void ShowPanel(PanelLabel& label, const WorkshopPanel& panel) {
@@ -56,19 +46,13 @@ void ShowPanel(PanelLabel& label, const WorkshopPanel& panel) {
 
 ChordWorkshopForm::ChordWorkshopForm(Tavlo& tavlo, QWidget* parent)
     : QDialog(parent), tavlo_(tavlo) {
-    setObjectName("ChordWorkshopForm");
-    setWindowIcon(TavloIcon());
-    setModal(true);
-    setFixedSize(TwipsSize(kWidth, kHeight));
+    SetUpWorkshopDialog(*this, "ChordWorkshopForm", TwipsSize(kWidth, kHeight));
     BuildLists();
     BuildPanels();
     BuildOptions();
     BuildGrid();
     BuildCommands();
-    if (const QScreen* screen = this->screen()) {
-        QRect free = screen->availableGeometry();
-        move(free.center() - QPoint(width() / 2, height() / 2));
-    }
+    CentreOnScreen(*this);
     OpenChordWorkshop(tavlo_, workshop_);
     Show();
 }
@@ -194,12 +178,12 @@ void ChordWorkshopForm::BuildGrid() {
 }
 
 void ChordWorkshopForm::BuildCommands() {
-    add_ = AddButton(this, "Add", "CommandAdd", kGridTop);
-    modify_ = AddButton(this, "Modify", "CommandModify", kGridTop + 480);
-    remove_ = AddButton(this, "Remove", "CommandRemove", kGridTop + 960);
-    sound_ = AddButton(this, "Sound", "SSCommand1", kGridTop + 1560);
-    cancel_ = AddButton(this, "Cancel", "CommandCancel", kGridTop + kGridHeight - 855);
-    ok_ = AddButton(this, "Select", "CommandOk", kGridTop + kGridHeight - kButtonHeight);
+    add_ = AddCommand(this, "Add", "CommandAdd", kGridTop);
+    modify_ = AddCommand(this, "Modify", "CommandModify", kGridTop + 480);
+    remove_ = AddCommand(this, "Remove", "CommandRemove", kGridTop + 960);
+    sound_ = AddCommand(this, "Sound", "SSCommand1", kGridTop + 1560);
+    cancel_ = AddCommand(this, "Cancel", "CommandCancel", kGridTop + kGridHeight - 855);
+    ok_ = AddCommand(this, "Select", "CommandOk", kGridTop + kGridHeight - kButtonHeight);
     ok_->setDefault(true);
     connect(add_, &QPushButton::clicked, this, [this] {
         OnChordWorkshopAdd(tavlo_, workshop_);

@@ -7,15 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
 #include "state/tavlo.h"
 #include "theory/pitch_names.h"
-#include "ui/artwork.h"
 #include "ui/choice_combo.h"
 #include "ui/twips.h"
+#include "ui/workshop_dialog.h"
 #include "ui/workshop_neck.h"
 #include "ui/workshop_panel.h"
 
@@ -30,20 +29,6 @@ constexpr double kPictureLeft = 840, kPictureTop = 1620, kPictureWidth = 2895,
 constexpr double kNaturalWidth = kPictureWidth / 7;
 // The dots, and in tune mode the octave marks in their place.
 constexpr double kDotsLeft = 3900, kDotsTop = 1560, kDotsWidth = 3915, kDotsHeight = 2475;
-
-QLabel* AddLabel(QWidget* parent, const char* text, const QRect& place) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    return label;
-}
-
-QPushButton* AddButton(QWidget* parent, const char* text, const char* name, const QRect& place) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
-}
 
 QComboBox* AddNameBox(QWidget* parent, const char* name, const QRect& place) {
     auto* combo = new QComboBox(parent);
@@ -65,20 +50,10 @@ QRect NoteButtonPlace(int n) {
     return TwipsRect(white * kNaturalWidth + 15, 1290, kNaturalWidth - 30, 1035);
 }
 
-void CentreOnScreen(QWidget& window) {
-    if (const QScreen* screen = window.screen()) {
-        QRect free = screen->availableGeometry();
-        window.move(free.center() - QPoint(window.width() / 2, window.height() / 2));
-    }
-}
-
 }  // namespace
 
 WorkshopForm::WorkshopForm(Tavlo& tavlo, QWidget* parent) : QDialog(parent), tavlo_(tavlo) {
-    setObjectName("WorkshopForm");
-    setWindowIcon(TavloIcon());
-    setModal(true);
-    setFixedSize(TwipsSize(kWidth, kHeight));
+    SetUpWorkshopDialog(*this, "WorkshopForm", TwipsSize(kWidth, kHeight));
     BuildNameRows();
     BuildNeck();
     BuildTuningPanel();

@@ -46,7 +46,7 @@ TEST(AboutTest, ShowsModallyUntilOk) {
 
 TEST(HelpTest, OpensTheHelpFileAtItsContents) {
     FrameFixture app;
-    CopyDelivered(app.f.dir, "Tavlo.Hlp");
+    app.f.dir.CopyDelivered("Tavlo.Hlp");
     ASSERT_TRUE(app.Start());
 
     app.Main().Menu().help->trigger();
@@ -63,7 +63,7 @@ TEST(HelpTest, OpensTheHelpFileAtItsContents) {
 
 TEST(HelpTest, LinksAndContentsStayWithinTheHelpPage) {
     FrameFixture app;
-    CopyDelivered(app.f.dir, "Tavlo.Hlp");
+    app.f.dir.CopyDelivered("Tavlo.Hlp");
     ASSERT_TRUE(app.Start());
     app.Main().Menu().help->trigger();
     QTextBrowser& browser = *app.frame->Help()->Browser();

@@ -17,18 +17,13 @@
 
 namespace tavlo::test {
 
-inline void CopyDelivered(const TempAppDir& dir, const std::string& name) {
-    std::filesystem::copy_file(std::filesystem::path(TAVLO_DELIVERED_DATA_DIR) / name,
-                               dir.file(name), std::filesystem::copy_options::overwrite_existing);
-}
-
 struct FrameFixture {
     TavloFixture f;
     std::unique_ptr<TavloFrame> frame;
 
     explicit FrameFixture(bool withLog = true) {
         for (const char* name : {"Tavlo.ini", "Chords.dat", "Instrums.dat"})
-            CopyDelivered(f.dir, name);
+            f.dir.CopyDelivered(name);
         if (withLog) f.dir.Write("Tavlo.Log", "");
         frame = std::make_unique<TavloFrame>(f.tavlo, &f.prompts);
     }

@@ -22,7 +22,7 @@ class OctaveMarkBoxesTest : public ::testing::Test {
     std::unique_ptr<WorkshopForm> form;
 
     void SetUp() override {
-        CopyDelivered(app.f.dir, "Tavlo.opt");
+        app.f.dir.CopyDelivered("Tavlo.opt");
         ASSERT_TRUE(app.Start());
         form = std::make_unique<WorkshopForm>(app.f.tavlo, &app.Main());
         form->show();
