@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "analysis/voicing_chord.h"
+#include "base/quoted.h"
 #include "library/instrument.h"
 #include "library/octave_marks.h"
 
@@ -56,10 +57,6 @@ bool HasSeparator(std::string_view text) {
         if (IsSeparator(c)) return true;
     }
     return false;
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 // A fret number or "x"; writes the fret or returns the complaint.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "base/quoted.h"
 #include "theory/intervals.h"
 
 namespace tavlo {
@@ -24,10 +25,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsListSeparator(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsListSeparator(text.back())) text.remove_suffix(1);
     return text;
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 // Adds a tone unless its pitch class is already in the chord: a chord book

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/pattern.h"
+#include "base/quoted.h"
 #include "library/chord_sort.h"
 #include "theory/intervals.h"
 
@@ -18,10 +19,6 @@ constexpr int kMinStrings = 3;
 constexpr int kMinIntervals = 2;
 constexpr int kMaxNote = 11;
 constexpr const char* kRefused = "This chord cannot be opened: ";
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
 
 std::string Refusal(const std::string& why) {
     return kRefused + why;

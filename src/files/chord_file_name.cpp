@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/pattern.h"
+#include "base/quoted.h"
 #include "files/chord_file_record.h"
 
 namespace tavlo {
@@ -25,10 +26,6 @@ std::string BaseName(std::string_view chordName) {
         if (std::string_view("\\/:*?<>|").find(c) != std::string_view::npos) c = '_';
     }
     return base;
-}
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
 }
 
 bool BeginsWithBracket(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "base/pattern.h"
+#include "base/quoted.h"
 #include "theory/intervals.h"
 
 namespace tavlo {
@@ -19,10 +20,6 @@ bool Sortable(const std::string& name) {
         if (MatchesPattern(name, table[rank])) return true;
     }
     return false;
-}
-
-std::string Quoted(const std::string& name) {
-    return "\"" + name + "\"";
 }
 
 }  // namespace

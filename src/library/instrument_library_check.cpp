@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/quoted.h"
 #include "library/instruments_text.h"
 #include "library/library_names.h"
 
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int kMinStrings = 3;
 constexpr int kMaxNote = 11;
-
-std::string Quoted(const std::string& name) {
-    return "\"" + name + "\"";
-}
 
 std::optional<std::string> NameFault(const std::string& what, const std::string& name) {
     if (name.empty()) return "Every " + what + " needs a name. Please type a unique name.";

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "base/pattern.h"
+#include "base/quoted.h"
 #include "base/text_file.h"
 #include "files/chord_file_name.h"
 #include "files/chord_file_record.h"
@@ -29,10 +30,6 @@ bool Fail(Tavlo& tavlo, const std::string& path, const std::string& description)
     tavlo.views->SetBusyPointer(false);
     ShowMessage(tavlo, kFileErrorCode, path + ": " + description);
     return false;
-}
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
 }
 
 // What the file begins with, up to the peek size: enough to tell a chord

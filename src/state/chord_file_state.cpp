@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "base/quoted.h"
 #include "files/chord_file_import.h"
 #include "library/chord_sort.h"
 #include "state/log.h"
@@ -14,10 +15,6 @@ namespace {
 
 std::size_t Slot(int index) {
     return static_cast<std::size_t>(index);
-}
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
 }
 
 // Sorting moves chord types; the template keeps the chord type it had.

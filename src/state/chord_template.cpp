@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/pitch_set.h"
+#include "analysis/template_chords.h"
 #include "base/number_text.h"
 #include "library/chord_masks.h"
 #include "state/chord_scan.h"
@@ -28,19 +29,6 @@ void LogSetting(Tavlo& tavlo, const std::string& text) {
     if (tavlo.log.LogEnabled) WriteLog(tavlo, "Setting chord template: " + text);
 }
 
-// The pitch classes of the template's mode, above the key.
-PitchMask ModeMask(const Tavlo& tavlo) {
-    const ChordLibrary& library = tavlo.chords;
-    int index = tavlo.tmpl.TemplateModeIndex;
-    if (index < 0 || index >= std::min(library.ModeCount, kMaxModes)) return 0;
-    const Mode& mode = library.Modes[static_cast<std::size_t>(index)];
-    PitchMask mask = 0;
-    for (std::size_t p = 0; p < 12; ++p) {
-        if (mode.Semitones[p] >= 0) mask |= PitchBit(Modulo12(mode.Semitones[p]));
-    }
-    return mask;
-}
-
 // The template records a chord only while its root and type exist.
 bool TemplateChordExists(const Tavlo& tavlo) {
     const ChordRecord& chord = tavlo.tmpl.Template;
@@ -53,26 +41,6 @@ void ClearTemplateSlots(ChordRecord& chord) {
         chord.Semitones[j] = -1;
         chord.Intervals[j].clear();
         chord.NoteNames[j].clear();
-    }
-}
-
-void FillTemplate(Tavlo& tavlo) {
-    ChordRecord& chord = tavlo.tmpl.Template;
-    const ChordRecord& type = tavlo.chords.Chords[static_cast<std::size_t>(chord.ChordIndex)];
-    const std::string rootName = LookupNoteName(chord.Root);
-    chord.Name.assign(rootName).append(type.Name);
-    chord.Description.assign(rootName).append(" ").append(type.Description);
-    for (std::size_t j = 0; j < kSlots; ++j) {
-        if (type.Semitones[j] < 0) {
-            chord.Semitones[j] = -1;
-            chord.Intervals[j].clear();
-            chord.NoteNames[j].clear();
-            continue;
-        }
-        chord.Semitones[j] = (type.Semitones[j] + chord.Root) % 12;
-        chord.Intervals[j] = type.Intervals[j];
-        chord.NoteNames[j] =
-            ChordToneName(chord.Intervals[j], chord.Root, tavlo.scan.EnharmonicEquivalents);
     }
 }
 
@@ -124,30 +92,9 @@ void RefillListAndRescan(Tavlo& tavlo) {
 
 void CalculateTemplateChordList(Tavlo& tavlo) {
     TemplateState& state = tavlo.tmpl;
-    const ChordLibrary& library = tavlo.chords;
-    const int chordCount = std::clamp(library.ChordCount, 0, kMaxChords);
-    const int capacity =
-        std::min(kMaxTemplateChords, static_cast<int>(state.TemplateChordList.size()));
-    const PitchMask mode = ModeMask(tavlo);
-    const int degrees = state.NoModeFlag ? 1 : 12;
-    int n = 0;
-    // Roots from the key upward; on each, the types whose notes all lie in the
-    // mode, in library order. Roots outside the mode give nothing, since every
-    // chord type holds its root.
-    for (int i = 0; i < degrees && n < capacity; ++i) {
-        const int root = (i + Modulo12(state.TemplateKey)) % 12;
-        const std::string rootName = LookupNoteName(root);
-        const PitchMask scale = RotateToRoot(mode, i);
-        for (int k = 0; k < chordCount && n < capacity; ++k) {
-            const ChordRecord& type = library.Chords[static_cast<std::size_t>(k)];
-            if (!state.NoModeFlag && (ChordTypeMask(type) & ~scale) != 0) continue;
-            ChordRecord& entry = state.TemplateChordList[static_cast<std::size_t>(n++)];
-            entry.ChordIndex = k;
-            entry.Root = root;
-            entry.Name.assign(rootName).append(type.Name);
-        }
-    }
-    state.TemplateChordCount = n;
+    state.TemplateChordCount =
+        ListTemplateChords(tavlo.chords, state.TemplateKey, state.TemplateModeIndex,
+                           state.NoModeFlag, state.TemplateChordList);
 }
 
 void UpdateTemplateChordList(Tavlo& tavlo) {
@@ -190,7 +137,7 @@ void UpdateChordTemplate(Tavlo& tavlo) {
         hasChord = !windowOpen;
     }
     if (hasChord && TemplateChordExists(tavlo) && state.TemplateMode != kTemplateNone) {
-        FillTemplate(tavlo);
+        SpellTemplateChord(tavlo.chords, tavlo.scan.EnharmonicEquivalents, tavlo.tmpl.Template);
     } else {
         ClearTemplateSlots(state.Template);
     }
