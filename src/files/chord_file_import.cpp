@@ -5,6 +5,7 @@
 #include "base/pattern.h"
 #include "base/quoted.h"
 #include "library/chord_sort.h"
+#include "library/library_names.h"
 #include "theory/intervals.h"
 
 namespace tavlo {
@@ -28,13 +29,11 @@ bool BeginsWithBracket(const std::string& text) {
     return !text.empty() && text.front() == '[';
 }
 
-bool EqualIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) {
-                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-               };
-               return lower(x) == lower(y);
-           });
+// The name checks end by asking for another name, which a file cannot give.
+std::string NameRefusal(const std::string& what, const std::string& name, std::string fault) {
+    const std::string ask = " Please type another name.";
+    if (fault.ends_with(ask)) fault.erase(fault.size() - ask.size());
+    return "its " + what + " name " + Quoted(name) + " cannot be stored. " + fault;
 }
 
 std::size_t Slot(int index) {
@@ -47,7 +46,7 @@ std::optional<std::string> CheckValues(const ChordFileRecord& r) {
         return "its instrument has " + std::to_string(r.StringCount) +
                " strings; Tavlo plays instruments with 3 to 6 strings.";
     }
-    if (r.FretCount < 1 || r.FretCount > kMaxFrets) {
+    if (r.FretCount < 1) {
         return "its instrument has " + std::to_string(r.FretCount) +
                " frets; Tavlo shows instruments with 1 to 17 frets.";
     }
@@ -72,13 +71,11 @@ std::optional<std::string> CheckValues(const ChordFileRecord& r) {
                    "; notes go from 0 (C) to 11 (B).";
         }
     }
-    if (BeginsWithBracket(r.InstrumentName)) {
-        return "its instrument name " + Quoted(r.InstrumentName) +
-               " begins with \"[\", which Tavlo cannot store.";
+    if (auto fault = InstrumentNameFault(r.InstrumentName)) {
+        return NameRefusal("instrument", r.InstrumentName, *fault);
     }
-    if (BeginsWithBracket(r.TuningName)) {
-        return "its tuning name " + Quoted(r.TuningName) +
-               " begins with \"[\", which Tavlo cannot store.";
+    if (auto fault = StoredNameFault(r.TuningName)) {
+        return NameRefusal("tuning", r.TuningName, *fault);
     }
     return std::nullopt;
 }
@@ -94,7 +91,48 @@ int FindInstrument(const ChordFileRecord& r, const InstrumentLibrary& library) {
     return -1;
 }
 
-// Tunings are told apart by their notes, not their names.
+int HighestFret(const ChordFileRecord& r) {
+    int high = 0;
+    for (int s = 0; s < r.StringCount; ++s) high = std::max(high, r.Frets[Slot(s)]);
+    return high;
+}
+
+// A neck longer than Tavlo can draw cannot be added; the chord is played on
+// an instrument of the same name and strings whose neck holds all of it.
+int FindLongEnoughNeck(const ChordFileRecord& r, const InstrumentLibrary& library) {
+    const int high = HighestFret(r);
+    for (int i = 0; i < std::clamp(library.InstrumentCount, 0, kMaxInstruments); ++i) {
+        const Instrument& instrument = library.Instruments[Slot(i)];
+        if (instrument.Name == r.InstrumentName && instrument.StringCount == r.StringCount &&
+            instrument.FretCount >= high) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::string LongNeckRefusal(const ChordFileRecord& r, const InstrumentLibrary& library) {
+    const std::string neck = "its instrument " + Quoted(r.InstrumentName) + " has " +
+                             std::to_string(r.FretCount) + " frets, more than the " +
+                             std::to_string(kMaxFrets) + " Tavlo shows, ";
+    bool named = false;
+    for (int i = 0; i < std::clamp(library.InstrumentCount, 0, kMaxInstruments); ++i) {
+        const Instrument& instrument = library.Instruments[Slot(i)];
+        named = named ||
+                (instrument.Name == r.InstrumentName && instrument.StringCount == r.StringCount);
+    }
+    if (!named) {
+        return neck + "and you have no instrument " + Quoted(r.InstrumentName) + " with " +
+               std::to_string(r.StringCount) + " strings to play it on.";
+    }
+    const int high = HighestFret(r);
+    int string = 1;
+    while (string < r.StringCount && r.Frets[Slot(string - 1)] != high) ++string;
+    return neck + "and string " + std::to_string(string) + " is at fret " + std::to_string(high) +
+           ", which no instrument " + Quoted(r.InstrumentName) + " with " +
+           std::to_string(r.StringCount) + " strings reaches.";
+}
+
 int FindTuning(const ChordFileRecord& r, const Instrument& instrument) {
     for (int t = 0; t < std::clamp(instrument.TuningCount, 0, kMaxTunings); ++t) {
         const Tuning& tuning = instrument.Tunings[Slot(t)];
@@ -113,19 +151,6 @@ std::optional<std::string> CheckNewInstrument(const ChordFileRecord& r,
         return "its instrument " + Quoted(r.InstrumentName) +
                " would have to be added, but the library already holds " +
                std::to_string(kUsableInstruments) + " instruments, the most it can keep.";
-    }
-    // The instruments file finds an instrument's tunings by its name, letter
-    // case ignored: a second instrument of that name would lose its tunings
-    // to the first at the next start.
-    for (int i = 0; i < library.InstrumentCount; ++i) {
-        const std::string& name = library.Instruments[Slot(i)].Name;
-        if (EqualIgnoringCase(name, r.InstrumentName)) {
-            return "its instrument " + Quoted(r.InstrumentName) + " (" +
-                   std::to_string(r.StringCount) + " strings, " + std::to_string(r.FretCount) +
-                   " frets) differs from your instrument " + Quoted(name) +
-                   ", and the instruments file cannot keep two instruments of one name, letter "
-                   "case ignored.";
-        }
     }
     return std::nullopt;
 }
@@ -231,7 +256,12 @@ ChordFileImportPlan PlanChordFileImport(const ChordFileRecord& r,
         plan.refusal = Refusal(*problem);
         return plan;
     }
-    plan.instrument = FindInstrument(r, instruments);
+    plan.instrument = r.FretCount > kMaxFrets ? FindLongEnoughNeck(r, instruments)
+                                              : FindInstrument(r, instruments);
+    if (plan.instrument < 0 && r.FretCount > kMaxFrets) {
+        plan.refusal = Refusal(LongNeckRefusal(r, instruments));
+        return plan;
+    }
     if (plan.instrument < 0) {
         if (auto problem = CheckNewInstrument(r, instruments)) {
             plan.refusal = Refusal(*problem);

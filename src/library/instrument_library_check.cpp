@@ -23,11 +23,9 @@ std::optional<std::string> NameFault(const std::string& what, const std::string&
 
 std::optional<std::string> InstrumentFault(const Instrument& instrument) {
     const std::string name = Quoted(instrument.Name);
-    if (auto fault = NameFault("instrument", instrument.Name)) return fault;
-    if (SameNameIgnoringCase(instrument.Name, "Instruments") ||
-        SameNameIgnoringCase(instrument.Name, "End")) {
-        return "An instrument cannot be named " + name + ". Please type another name.";
-    }
+    if (instrument.Name.empty()) return "Every instrument needs a name. Please type a unique name.";
+    if (auto fault = InstrumentNameFault(instrument.Name))
+        return "The instrument " + name + ": " + *fault;
     if (instrument.StringCount < kMinStrings || instrument.StringCount > kMaxStrings) {
         return "The instrument " + name + " has " + std::to_string(instrument.StringCount) +
                " strings; an instrument has 3 to 6 strings.";
@@ -85,8 +83,12 @@ std::optional<std::string> InstrumentTableFault(
     for (int i = 0; i < count; ++i) {
         const Instrument& instrument = table[static_cast<std::size_t>(i)];
         if (auto fault = InstrumentFault(instrument)) return fault;
+        // Instruments of one name are told apart in the lists by their
+        // strings and frets; two that agree in all three could not be.
         for (int j = 0; j < i; ++j) {
-            if (SameNameIgnoringCase(table[static_cast<std::size_t>(j)].Name, instrument.Name)) {
+            const Instrument& other = table[static_cast<std::size_t>(j)];
+            if (other.Name == instrument.Name && other.StringCount == instrument.StringCount &&
+                other.FretCount == instrument.FretCount) {
                 return "Two instruments are named " + Quoted(instrument.Name) +
                        ". Please give each instrument its own name.";
             }

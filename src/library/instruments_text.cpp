@@ -10,6 +10,7 @@
 #include "base/pattern.h"
 #include "base/token_feed.h"
 #include "base/token_number.h"
+#include "library/library_names.h"
 
 namespace tavlo {
 
@@ -73,6 +74,10 @@ class InstrumentsParser {
             case Reading::Ignore:
                 return std::nullopt;
             case Reading::InstrumentName:
+                // Its tuning section would read as this file's own header.
+                if (!token.empty()) {
+                    if (auto fault = InstrumentNameFault(token)) return LineError(line_, *fault);
+                }
                 Slot(i_).Name = token;
                 k_ = 0;
                 reading_ = Reading::StringCount;

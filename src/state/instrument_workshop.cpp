@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
+#include <string_view>
 
 #include "base/number_text.h"
 #include "base/token_number.h"
@@ -44,7 +46,8 @@ bool CheckName(Tavlo& tavlo, const std::string& text, const char* what, IsTaken 
              Icon::Exclamation);
         return false;
     }
-    if (auto fault = StoredNameFault(text)) {
+    const bool instrument = std::string_view(what) == "instrument";
+    if (auto fault = instrument ? InstrumentNameFault(text) : StoredNameFault(text)) {
         Tell(tavlo, *fault, Icon::Exclamation);
         return false;
     }
@@ -56,11 +59,9 @@ bool CheckName(Tavlo& tavlo, const std::string& text, const char* what, IsTaken 
     return true;
 }
 
-// The instruments file finds a tuning section by the instrument's name,
-// ignoring case, and knows two section names of its own: a second
-// "guitar" beside "Guitar" would lose its tunings on the next start.
+// One name, letter case ignored, for each instrument typed here, so that the
+// lists never show two entries alike.
 bool InstrumentNameTaken(const InstrumentWorkshop& workshop, const std::string& text) {
-    if (SameNameIgnoringCase(text, "Instruments") || SameNameIgnoringCase(text, "End")) return true;
     for (int i = 0; i < workshop.WorkshopInstrumentCount; ++i) {
         if (i == workshop.WorkshopInstrumentIndex) continue;
         if (SameNameIgnoringCase(workshop.WorkshopInstruments[static_cast<std::size_t>(i)].Name,
@@ -123,7 +124,11 @@ void UpdateInstrument(InstrumentWorkshop& workshop) {
     ChoiceList& list = workshop.instrumentList;
     list.Clear();
     for (int i = 0; i < workshop.WorkshopInstrumentCount; ++i) {
-        list.items.push_back(workshop.WorkshopInstruments[static_cast<std::size_t>(i)].Name);
+        list.items.push_back(
+            InstrumentListName(std::span(workshop.WorkshopInstruments)
+                                   .first(static_cast<std::size_t>(std::clamp(
+                                       workshop.WorkshopInstrumentCount, 0, kMaxInstruments))),
+                               static_cast<std::size_t>(i)));
     }
     if (list.Has(workshop.WorkshopInstrumentIndex))
         list.selected = workshop.WorkshopInstrumentIndex;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "base/number_text.h"
+#include "library/library_names.h"
 #include "state/chord_scan.h"
 #include "state/fingering_ops.h"
 #include "state/instruments_file.h"
@@ -69,7 +71,10 @@ void UpdateInstrument(Tavlo& tavlo) {
     ChoiceList& list = tavlo.toolbar.instrumentList;
     list.Clear();
     for (int i = 0; i < InstrumentCount(tavlo); ++i) {
-        list.items.push_back(tavlo.instruments.Instruments[static_cast<std::size_t>(i)].Name);
+        list.items.push_back(
+            InstrumentListName(std::span(tavlo.instruments.Instruments)
+                                   .first(static_cast<std::size_t>(InstrumentCount(tavlo))),
+                               static_cast<std::size_t>(i)));
     }
     if (list.Has(tavlo.instruments.CurrentInstrument)) {
         list.selected = tavlo.instruments.CurrentInstrument;

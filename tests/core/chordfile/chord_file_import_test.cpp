@@ -195,7 +195,24 @@ std::vector<RefusalCase> RefusalCases() {
         {"seven strings", [](Rec r, T) { r.StringCount = 7; }, "7 strings"},
         {"two strings", [](Rec r, T) { r.StringCount = 2; }, "3 to 6 strings"},
         {"no frets", [](Rec r, T) { r.FretCount = 0; }, "1 to 17 frets"},
-        {"eighteen frets", [](Rec r, T) { r.FretCount = 18; }, "18 frets"},
+        {"a long neck fingered beyond every neck of its name",
+         [](Rec r, T) {
+             r.FretCount = 22;
+             r.Frets[3] = 19;
+         },
+         "string 4 is at fret 19, which no instrument \"Guitar\" with 6 strings reaches"},
+        {"a long neck of a name that is not ours",
+         [](Rec r, T) {
+             r.InstrumentName = "Lute";
+             r.FretCount = 19;
+         },
+         "no instrument \"Lute\" with 6 strings"},
+        {"a long neck of a name whose strings differ",
+         [](Rec r, T) {
+             r.StringCount = 4;
+             r.FretCount = 19;
+         },
+         "no instrument \"Guitar\" with 4 strings"},
         {"capo at 13", [](Rec r, T) { r.Capo = 13; }, "capo"},
         {"negative capo", [](Rec r, T) { r.Capo = -1; }, "capo"},
         {"a fret beyond the neck", [](Rec r, T) { r.Frets[2] = 18; }, "string 3 is at fret 18"},
@@ -210,9 +227,9 @@ std::vector<RefusalCase> RefusalCases() {
         {"a note beyond B", [](Rec r, T) { r.TuningNotes[1] = 12; }, "0 (C) to 11 (B)"},
         {"a missing note", [](Rec r, T) { r.TuningNotes[5] = -1; }, "string 6"},
         {"an instrument name read as a header", [](Rec r, T) { r.InstrumentName = "[Lute"; },
-         "begins with \"[\""},
+         "cannot begin with \"[\""},
         {"a tuning name read as a header", [](Rec r, T) { r.TuningName = "[Open]"; },
-         "begins with \"[\""},
+         "cannot begin with \"[\""},
         {"a 26th instrument",
          [fill](Rec r, T t) {
              fill(t, 25, 0, 0);
@@ -233,11 +250,76 @@ std::vector<RefusalCase> RefusalCases() {
              r.Intervals = {"1", "3", "5", "7", "#9", "", ""};
          },
          "100 chord types"},
-        {"an instrument that differs in letter case only",
-         [](Rec r, T) { r.InstrumentName = "guitar"; }, "letter case"},
-        {"an instrument of the same name with other frets", [](Rec r, T) { r.FretCount = 15; },
-         "letter case"},
+        {"an instrument named as the instruments file's first section",
+         [](Rec r, T) { r.InstrumentName = "Instruments"; }, "\"Instruments\" or \"End\""},
+        {"an instrument named as the instruments file's last section",
+         [](Rec r, T) { r.InstrumentName = "end"; }, "\"Instruments\" or \"End\""},
+        {"a tuning name with a TAB", [](Rec r, T) { r.TuningName = "Open\tG"; }, "TAB"},
     };
+}
+
+// A friend's instrument of one of our names but with another neck, or in
+// other letters, is added beside ours; both survive the next start apart.
+TEST_F(ChordFileImport, AnotherNeckOrSpellingOfOurInstrumentIsAddedBesideIt) {
+    struct Case {
+        const char* what;
+        std::string name;
+        int frets;
+    };
+    for (const Case& c : {Case{"twelve frets", "Guitar", 12}, Case{"fifteen frets", "Guitar", 15},
+                          Case{"other letters", "guitar", 17}, Case{"both", "GUITAR", 16}}) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        record().InstrumentName = c.name;
+        record().FretCount = c.frets;
+        record().TuningNotes = {2, 9, 2, 7, 11, 4, 0};  // drop D
+        const int count = instruments().InstrumentCount;
+        const Instrument ours = instruments().Instruments[0];
+
+        EXPECT_EQ(ImportChordFileRecord(tavlo), std::nullopt);
+
+        EXPECT_EQ(instruments().InstrumentCount, count + 1);
+        EXPECT_EQ(instruments().CurrentInstrument, count);
+        EXPECT_EQ(current().Name, c.name);
+        EXPECT_EQ(current().FretCount, c.frets);
+        EXPECT_EQ(current().TuningCount, 1);
+        EXPECT_TRUE(tavlo.chordFile.ImportAddedItem);
+        InstrumentLibrary again;
+        ASSERT_EQ(ParseInstrumentsText(FormatInstrumentsText(instruments()), again), std::nullopt);
+        EXPECT_EQ(again.Instruments[0].FretCount, ours.FretCount);
+        EXPECT_EQ(again.Instruments[0].TuningCount, ours.TuningCount);
+        EXPECT_EQ(again.Instruments[static_cast<std::size_t>(count)].Name, c.name);
+        EXPECT_EQ(again.Instruments[static_cast<std::size_t>(count)].TuningCount, 1);
+        EXPECT_EQ(again.Instruments[static_cast<std::size_t>(count)].Tunings[0].Notes[0], 2);
+    }
+}
+
+// A neck longer than Tavlo draws is played on our instrument of that name
+// and strings whose frets reach the chord; nothing is added.
+TEST_F(ChordFileImport, ALongerNeckOpensOnOurInstrumentWhenTheChordFits) {
+    struct Case {
+        std::array<int, 7> frets;
+        bool onTheSecond;  // else on the first Guitar
+    };
+    for (const Case& c :
+         {Case{{-1, 12, 10, 9, 10, 8, 0}, false}, Case{{-1, 15, 14, 12, 13, 12, 0}, true}}) {
+        SetUp();
+        InstrumentLibrary& lib = instruments();
+        const int second = lib.InstrumentCount;
+        lib.Instruments[static_cast<std::size_t>(second)] = lib.Instruments[0];
+        lib.InstrumentCount = second + 1;
+        lib.Instruments[0].FretCount = 14;  // the first Guitar cannot hold fret 15
+        record().FretCount = 22;
+        record().Frets = c.frets;
+        const std::string before = LibraryTexts();
+
+        EXPECT_EQ(ImportChordFileRecord(tavlo), std::nullopt);
+        EXPECT_EQ(lib.CurrentInstrument, c.onTheSecond ? second : 0);
+        EXPECT_EQ(lib.CurrentTuning, 0);
+        EXPECT_EQ(tavlo.fingering.Fret[1], c.frets[1]);
+        EXPECT_EQ(LibraryTexts(), before);
+        EXPECT_FALSE(tavlo.chordFile.ImportAddedItem);
+    }
 }
 
 TEST_F(ChordFileImport, RefusedRecordsChangeNothing) {

@@ -206,6 +206,9 @@ TEST_F(InstrumentsFileTest, BadContentIsNamedWithItsLine) {
         {head + "Long\t 6\t 24\r\n", "line 2: expected a fret count from 1 to 17, found \" 24\""},
         {head + InstrumentLine("Odd") + "\r\n[Odd]\r\nWrong\t 4\t 12\r\n",
          "line 5: expected a note (0 to 11) from 0 to 11, found \" 12\""},
+        {head + InstrumentLine("Odd") + InstrumentLine("end"),
+         "line 3: An instrument cannot be named \"Instruments\" or \"End\": Tavlo would read "
+         "its tunings back as a section of the instruments file. Please type another name."},
         {"", "no [Instruments] line: not an instruments file"},
     };
     for (const auto& c : cases) {

@@ -10,6 +10,7 @@
 #include "library/instruments_text.h"
 #include "state/instrument_workshop.h"
 #include "state/tavlo.h"
+#include "state/toolbar_handlers.h"
 #include "workshop_fixture.h"
 
 namespace tavlo::test {
@@ -228,8 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "This instrument already exists. Please enter a unique name.", Icon::None},
         NameCase{"another's in other letters: its tunings would be lost", false, "MANDOLIN", false,
                  "This instrument already exists.", Icon::None},
-        NameCase{"a file section's", false, "end", false, "This instrument already exists.",
-                 Icon::None},
+        NameCase{"a file section's", false, "end", false,
+                 "An instrument cannot be named \"Instruments\" or \"End\"", Icon::Exclamation},
+        NameCase{"the other file section's", false, "INSTRUMENTS", false,
+                 "An instrument cannot be named", Icon::Exclamation},
         NameCase{"a section header", false, "[Lute]", false, "A name cannot begin with \"[\"",
                  Icon::Exclamation},
         NameCase{"with a TAB", false, "Lu\tte", false, "A name cannot hold a TAB",
@@ -382,6 +385,39 @@ TEST_F(InstrumentWorkshopTest, OkRefusesTwoInstrumentsOfOneName) {
     EXPECT_EQ(QuestionTexts(), std::vector<std::string>{
                                    "Two instruments are named \"New instrument\". Please give each "
                                    "instrument its own name."});
+    EXPECT_EQ(TableText(), before);
+}
+
+// Chord files bring in instruments of our names with other necks or in
+// other letters. Both lists tell them apart, and OK keeps them all.
+TEST_F(InstrumentWorkshopTest, NamesakesFromChordFilesAreToldApartAndKept) {
+    InstrumentLibrary& lib = tavlo.instruments;
+    const int count = lib.InstrumentCount;
+    auto add = [&lib](const std::string& name, int strings, int frets) {
+        Instrument& added = lib.Instruments[static_cast<std::size_t>(lib.InstrumentCount++)];
+        added = lib.Instruments[0];
+        added.Name = name;
+        added.StringCount = strings;
+        added.FretCount = frets;
+    };
+    add("Guitar", 6, 12);
+    add("guitar", 6, 17);
+    add("Guitar", 4, 17);
+    UpdateInstrument(tavlo);
+    OpenInstrumentWorkshop(tavlo, ws);
+    const auto at = [count](int k) { return static_cast<std::size_t>(count + k); };
+
+    for (const ChoiceList* list : {&tavlo.toolbar.instrumentList, &ws.instrumentList}) {
+        EXPECT_EQ(list->items[0], "Guitar (6 strings, 17 frets)");
+        EXPECT_EQ(list->items[at(0)], "Guitar (12 frets)");
+        EXPECT_EQ(list->items[at(1)], "guitar");
+        EXPECT_EQ(list->items[at(2)], "Guitar (4 strings, 17 frets)");
+        EXPECT_EQ(list->items[1], lib.Instruments[1].Name);
+    }
+    const std::string before = TableText();
+    f.prompts.answers = {Answer::Yes};
+    EXPECT_TRUE(OnInstrumentWorkshopExit(tavlo, ws));
+    EXPECT_EQ(QuestionTexts().size(), 1u);
     EXPECT_EQ(TableText(), before);
 }
 
