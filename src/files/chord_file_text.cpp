@@ -267,6 +267,9 @@ ChordFileParseResult ParseChordFileText(std::string_view text, std::string_view 
         do {
             line = lines.Next();
             while (line.empty() && !lines.AtEnd()) line = lines.Next();
+            // Empty only at the end of the file: the line that closes the
+            // last section, which holds no field.
+            if (line.empty()) break;
             if (MatchesPattern(line, "[[]*]*")) break;
             if (Error error = reader.Take(SplitFields(line))) {
                 return {ChordFileParse::Failed, LineError(lines.Line(), *error)};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -180,6 +181,36 @@ TEST(ChordFileText, ReaderRules) {
         EXPECT_EQ(result.error.empty(), row.outcome != ChordFileParse::Failed);
         if (row.check) row.check(record);
     }
+}
+
+// Each section of a saved file with the empty line that follows it, in every
+// order: the empty line at the end of the file holds no field.
+TEST(ChordFileText, SectionsInAnyOrderReadEveryField) {
+    const std::vector<std::string>& file = CompleteFile();
+    const std::vector<std::vector<std::string>> sections = {
+        {file.begin() + 2, file.begin() + 9},
+        {file.begin() + 9, file.begin() + 12},
+        {file.begin() + 12, file.end()},
+    };
+    ChordFileRecord expected;
+    ASSERT_EQ(ParseChordFileText(Lines(file), kHeader, expected).outcome, ChordFileParse::Ok);
+    std::vector<int> order = {0, 1, 2};
+    do {
+        std::vector<std::string> lines = {kHeader, ""};
+        std::string orderText;
+        for (int k : order) {
+            const auto& section = sections[static_cast<std::size_t>(k)];
+            lines.insert(lines.end(), section.begin(), section.end());
+            orderText += section.front();
+        }
+        SCOPED_TRACE(orderText);
+        ChordFileRecord record;
+        ChordFileParseResult result = ParseChordFileText(Lines(lines), kHeader, record);
+        EXPECT_EQ(result.outcome, ChordFileParse::Ok) << result.error;
+        EXPECT_EQ(record, expected);
+        EXPECT_EQ(record.FretCount, 17);
+        EXPECT_EQ(record.Description, "My C7");
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST(ChordFileText, ErrorsNameTheirLine) {
