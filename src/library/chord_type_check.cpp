@@ -28,6 +28,11 @@ std::optional<std::string> ChordTypeFault(const std::vector<MarkedInterval>& int
     if (intervals.size() < kMinIntervals) {
         return "A chord type needs at least two intervals. Mark another interval and try again.";
     }
+    // The scan names a chord by the root it finds among the fingered notes;
+    // a type without its root can never be named.
+    if (intervals.front().panel != 0) {
+        return "A chord type needs its root, the interval \"1\". Mark the root and try again.";
+    }
     for (std::size_t k = 0; k < intervals.size(); ++k) {
         const MarkedInterval& interval = intervals[k];
         const std::string name = interval.name.empty()

@@ -203,6 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, RefusedSaveTest,
     ::testing::Values(RefusalCase{"no interval", kIonianMode, {}, "at least two intervals"},
                       RefusalCase{"one interval", kIonianMode, {0}, "at least two intervals"},
+                      RefusalCase{"no root", kIonianMode, {4, 11, 14, 21}, "the interval \"1\""},
                       RefusalCase{"a sharp fourth", kLydianMode, {0, 4, 6}, "\"#4\""},
                       RefusalCase{"a flat sixth", kAeolianMode, {0, 3, 8}, "\"b6\""},
                       RefusalCase{"a flat tenth", kDorianMode, {0, 7, 15}, "\"b10\""},
