@@ -10,6 +10,7 @@ namespace tavlo {
 // says; notes use 0x90 + MidiChannel, which is the same channel.
 inline constexpr int kProgramChangeStatus = 0xC1;
 inline constexpr int kNoteOnStatus = 0x90;
+inline constexpr int kMaxMidiKey = 127;
 
 // status | first << 8 | second << 16; the top byte stays zero.
 constexpr std::uint32_t PackShortMessage(int status, int first, int second) {

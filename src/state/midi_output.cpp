@@ -22,7 +22,14 @@ void Send(Tavlo& tavlo, int status, int first, int second) {
     tavlo.midiOut->Send(PackShortMessage(status, first, second));
 }
 
+// Octave marks can lift a string beyond the highest key MIDI has; the key
+// byte would wrap to a note nobody fingered, so such a note stays silent.
+bool IsMidiKey(int key) {
+    return key >= 0 && key <= kMaxMidiKey;
+}
+
 void SendNote(Tavlo& tavlo, int action, int key) {
+    if (!IsMidiKey(key)) return;
     const MidiState& midi = tavlo.midi;
     Send(tavlo, kNoteOnStatus + midi.MidiChannel, key, action > 0 ? midi.MidiVelocity : 0);
 }
@@ -31,6 +38,7 @@ void SendNote(Tavlo& tavlo, int action, int key) {
 // the release follows at once in the same order.
 void SoundChordKeys(Tavlo& tavlo, int action, const std::vector<int>& keys) {
     for (int key : keys) {
+        if (!IsMidiKey(key)) continue;
         SendNote(tavlo, action, key);
         if (action > 0) ArpeggioWait(tavlo);
     }

@@ -175,6 +175,25 @@ TEST_F(SoundTest, IntervalChordSoundsUpwardFromTheOctaveAboveTheRoot) {
     EXPECT_TRUE(out.timed.empty());
 }
 
+// Octave marks lift a string's pitch; a key beyond 127 would wrap to a low
+// note, so it is not sent, and the arpeggio does not wait for it.
+TEST_F(SoundTest, KeysAbove127AreNotSent) {
+    Open();
+    f.tavlo.midi.ArpeggioValue = 100;
+    f.tavlo.fingering.OpenPitch[5] = 7 + 24 + 48;  // G'' and four octaves of marks
+    Finger({0, -1, -1, -1, 12, 24});               // keys 40, 71 and 139
+    SoundFingeredChord(f.tavlo, kSoundPress);
+    SoundFingeredChord(f.tavlo, kSoundRelease);
+    EXPECT_EQ(out.timed,
+              (Messages{NoteOn(0, 40), NoteOn(100, 71), NoteOff(200, 40), NoteOff(200, 71)}));
+
+    out.timed.clear();
+    Finger({-1, -1, -1, -1, -1, 12});  // key 127, the highest there is
+    SoundFingeredChord(f.tavlo, kSoundPress);
+    SoundStringNote(f.tavlo, kSoundPress, 128 - 36);
+    EXPECT_EQ(out.timed, (Messages{NoteOn(200, 127)}));
+}
+
 TEST_F(SoundTest, StringNotesByButtonAndFlag) {
     Open();
     // A right-button press and its release: one note on, one note off.
