@@ -70,6 +70,10 @@ void ScanChord(Tavlo& tavlo) {
     scan.KeepScanSelection = false;
     UpdateChordScanLst(tavlo);
     UpdateChordScanResult(tavlo);
+    // A selected result marks the fingered template notes on its way; with
+    // none (every string muted by a change of instrument or capo, or notes
+    // that name no chord) the marks must still follow the fingering.
+    if (scan.SelectedScanResult < 0) FollowFingeredTemplateNotes(tavlo);
 }
 
 void ScanAndRedraw(Tavlo& tavlo) {

@@ -44,6 +44,34 @@ void ClearTemplateSlots(ChordRecord& chord) {
     }
 }
 
+struct TemplateMarks {
+    std::array<bool, 7> inTemplate{};    // per string: its fingered note is a template note
+    std::array<bool, kSlots> noteRed{};  // per template note: some string sounds it
+};
+
+// Which fingered notes belong to the template; strings beyond the current
+// instrument's are never marked.
+TemplateMarks FingeredTemplateMarks(const Tavlo& tavlo) {
+    const TemplateState& state = tavlo.tmpl;
+    TemplateMarks marks;
+    if (state.TemplateMode == kTemplateNone) return marks;
+    const int capo = tavlo.instruments.CurrentCapo;
+    for (int s = 0; s < CurrentStringCount(tavlo); ++s) {
+        auto slot = static_cast<std::size_t>(s);
+        int fret = tavlo.fingering.Fret[slot];
+        if (fret < 0 || fret < capo) continue;
+        int pitchClass = StringPitchClass(tavlo, s, fret);
+        for (std::size_t t = 0; t < kSlots; ++t) {
+            if (state.Template.Semitones[t] == pitchClass) {
+                marks.inTemplate[slot] = true;
+                marks.noteRed[t] = true;
+                break;
+            }
+        }
+    }
+    return marks;
+}
+
 // The panel caption, the note labels and which fingered notes belong to the
 // template: all only shown by the chord diagram window.
 // An empty chord list gives no template: the caption says so rather than
@@ -53,22 +81,10 @@ void ShowTemplateInWindow(Tavlo& tavlo, bool hasChord) {
     const bool templateOn = state.TemplateMode != kTemplateNone;
     state.frameCaption =
         templateOn && hasChord ? "Template: " + state.Template.Description : "Template: None";
-    state.templateNoteRed.fill(false);
-    const int capo = tavlo.instruments.CurrentCapo;
-    for (int s = 0; s < CurrentStringCount(tavlo); ++s) {
-        auto slot = static_cast<std::size_t>(s);
-        tavlo.fingering.InTemplate[slot] = false;
-        int fret = tavlo.fingering.Fret[slot];
-        if (!templateOn || fret < 0 || fret < capo) continue;
-        int pitchClass = StringPitchClass(tavlo, s, fret);
-        for (std::size_t t = 0; t < kSlots; ++t) {
-            if (state.Template.Semitones[t] == pitchClass) {
-                tavlo.fingering.InTemplate[slot] = true;
-                state.templateNoteRed[t] = true;
-                break;
-            }
-        }
-    }
+    const TemplateMarks marks = FingeredTemplateMarks(tavlo);
+    state.templateNoteRed = marks.noteRed;
+    const auto strings = static_cast<std::size_t>(CurrentStringCount(tavlo));
+    std::copy_n(marks.inTemplate.begin(), strings, tavlo.fingering.InTemplate.begin());
     tavlo.views->ShowChordTemplate();
 }
 
@@ -143,6 +159,17 @@ void UpdateChordTemplate(Tavlo& tavlo) {
     }
     if (windowOpen) ShowTemplateInWindow(tavlo, hasChord && TemplateChordExists(tavlo));
     FollowTemplateChord(tavlo);
+}
+
+void FollowFingeredTemplateNotes(Tavlo& tavlo) {
+    if (!tavlo.windows.DiagramWindowOpen) return;
+    const TemplateMarks marks = FingeredTemplateMarks(tavlo);
+    const auto strings = static_cast<std::size_t>(CurrentStringCount(tavlo));
+    if (marks.noteRed != tavlo.tmpl.templateNoteRed ||
+        !std::equal(marks.inTemplate.begin(), marks.inTemplate.begin() + strings,
+                    tavlo.fingering.InTemplate.begin())) {
+        UpdateChordTemplate(tavlo);
+    }
 }
 
 void UpdateTemplateKeyList(Tavlo& tavlo) {

@@ -9,6 +9,9 @@ struct Tavlo;
 void CalculateTemplateChordList(Tavlo& tavlo);
 void UpdateTemplateChordList(Tavlo& tavlo);
 void UpdateChordTemplate(Tavlo& tavlo);
+// Runs UpdateChordTemplate when the chord window shows a template note or a
+// fingered note in a colour that the fingering no longer gives it.
+void FollowFingeredTemplateNotes(Tavlo& tavlo);
 void UpdateTemplateKeyList(Tavlo& tavlo);
 void UpdateTemplateModeList(Tavlo& tavlo);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "state/chord_scan.h"
 #include "state/chord_template.h"
 #include "state/messages.h"
+#include "state/toolbar_handlers.h"
 
 namespace tavlo::test {
 namespace {
@@ -165,6 +167,60 @@ TEST_F(TemplateTest, FingeredTemplateNotesTurnRed) {
     EXPECT_FALSE(tavlo.fingering.InTemplate[0]);
     EXPECT_EQ(tavlo.tmpl.templateNoteRed,
               (std::array<bool, 6>{true, true, false, false, false, false}));
+}
+
+// After an instrument, tuning or capo change no template note stays red, and
+// no fingered note stays green, unless it still sounds.
+TEST_F(TemplateTest, TemplateMarksFollowInstrumentTuningAndCapoChanges) {
+    struct Case {
+        const char* what;
+        const char* before;  // the grip on the guitar, or on the three strings
+        bool onTrio;
+        std::function<void(Tavlo&)> change;
+        std::array<bool, 6> red;  // C E G
+    };
+    const std::vector<Case> cases = {
+        {"another instrument mutes every string",
+         "520",
+         true,
+         [](Tavlo& t) { OnInstrumentChosen(t, 0); },
+         {}},
+        {"a capo above the open strings",
+         "x32010",
+         false,
+         [](Tavlo& t) { OnCapoChosen(t, 2); },
+         {true, true, false, false, false, false}},
+        {"another tuning turns G into F",
+         "3xxxx0",
+         false,
+         [](Tavlo& t) { OnTuningChosen(t, 1); },
+         {false, true, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tavlo.instruments.CurrentInstrument = 0;
+        tavlo.instruments.CurrentTuning = 0;
+        tavlo.instruments.CurrentCapo = 0;
+        SetTuning(kStandardGuitar);
+        OpenDiagramWindow();
+        SetTemplate(0, "");
+        tavlo.tmpl.NoModeFlag = true;
+        UpdateTemplateChordList(tavlo);
+        if (c.onTrio) OnInstrumentChosen(tavlo, 1);
+        Finger(c.before);
+        ScanChord(tavlo);
+        UpdateChordTemplate(tavlo);
+        ASSERT_NE(tavlo.tmpl.templateNoteRed, (std::array<bool, 6>{}));
+
+        c.change(tavlo);
+
+        EXPECT_EQ(tavlo.tmpl.templateNoteRed, c.red);
+        for (std::size_t s = 0; s < 6; ++s) {
+            if (tavlo.fingering.Fret[s] < 0) {
+                EXPECT_FALSE(tavlo.fingering.InTemplate[s]) << s;
+            }
+        }
+    }
 }
 
 TEST_F(TemplateTest, TemplateSwitchedOffShowsNone) {
