@@ -257,6 +257,7 @@ void OnBassCheckClicked(Tavlo& tavlo, bool checked) {
 
 void OnSharpCheckClicked(Tavlo& tavlo, bool checked) {
     tavlo.scan.EnharmonicEquivalents = checked;
+    tavlo.scan.SharpCheckShown = checked;
     LogSetting(tavlo, "EnharmonicEquivalents = " + BoolText(checked));
     RefillListAndRescan(tavlo);
 }

@@ -21,6 +21,7 @@ constexpr int kShowBass = 0;
 // The boxes start as "Mode:" checked and the other three unchecked; a box
 // that the stored options change does what the user's click would do.
 void SetCheckBoxes(Tavlo& tavlo) {
+    tavlo.scan.SharpCheckShown = tavlo.scan.EnharmonicEquivalents;
     const DiagramChecks wanted = DiagramCheckStates(tavlo);
     if (!wanted.mode) OnModeCheckClicked(tavlo, false);
     if (wanted.templateOn) OnTemplateCheckClicked(tavlo, true);
@@ -49,7 +50,7 @@ void OnDiagramWindowUnloaded(Tavlo& tavlo, float left, float top) {
 
 DiagramChecks DiagramCheckStates(const Tavlo& tavlo) {
     return {!tavlo.tmpl.NoModeFlag, tavlo.tmpl.TemplateMode == kTemplateChord,
-            tavlo.scan.BassMode == kShowBass, tavlo.scan.EnharmonicEquivalents};
+            tavlo.scan.BassMode == kShowBass, tavlo.scan.SharpCheckShown};
 }
 
 void OnChartPressed(Tavlo& tavlo) {

@@ -16,7 +16,9 @@ void OnDiagramWindowLoaded(Tavlo& tavlo);
 // Records where the window was (twips) and clears the open flag.
 void OnDiagramWindowUnloaded(Tavlo& tavlo, float left, float top);
 
-// The check boxes as the window shows them: they follow the stored options.
+// The check boxes as the window shows them: they follow the stored options,
+// but for "Enharmonic equivalents", which keeps what it showed when the
+// window opened or was last clicked.
 struct DiagramChecks {
     bool mode;
     bool templateOn;

@@ -82,6 +82,10 @@ struct ScanState {
     bool KeepScanSelection = false;
     int BassMode = 0;  // 0 = ShowBass, 1 = HideBass
     bool EnharmonicEquivalents = false;
+    // What the chord window's "Enharmonic equivalents" box shows: the setting
+    // as the window opened with it or as the box was last clicked. General
+    // Options changes the setting but not the box.
+    bool SharpCheckShown = false;
     std::string statusText;            // the chord diagram's status line
     std::string missingIntervalsText;  // "Missing intervals: ..." or empty
     ChoiceList resultList;             // Combo1 of the chord diagram window

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "staff_keyboard_fixture.h"
+#include "state/chord_template.h"
+#include "state/diagram_window.h"
 
 namespace tavlo::test {
 namespace {
@@ -71,6 +73,29 @@ TEST_F(GeneralOptionsTest, OpeningRunsTheCurrentChoiceOnce) {
     EXPECT_EQ(LinesStartingWith("Creating ScaleLookupTable").size(), 1u);
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "UpdateNotation"), 2)
         << "once from the chord list's selection, once from the choice";
+}
+
+// The chord window's box keeps the state it showed, however often the
+// rescans that follow the choice find a chord and redraw the window.
+TEST_F(GeneralOptionsTest, LeavesTheChordWindowsEnharmonicBoxAsItWas) {
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "box ticked" : "box clear");
+        tavlo.windows.DiagramWindowOpen = false;
+        tavlo.scan.EnharmonicEquivalents = shown;
+        OnDiagramWindowLoaded(tavlo);
+        ASSERT_EQ(DiagramCheckStates(tavlo).sharp, shown);
+
+        OnNotesPresentationChosen(tavlo, !shown);
+        ASSERT_GT(tavlo.scan.ScanResultCount, 0);
+        EXPECT_EQ(tavlo.scan.EnharmonicEquivalents, !shown);
+        EXPECT_EQ(DiagramCheckStates(tavlo).sharp, shown);
+        OnGeneralOptionsOpened(tavlo);
+        EXPECT_EQ(DiagramCheckStates(tavlo).sharp, shown);
+
+        // A click on the box itself shows and sets the new state.
+        OnSharpCheckClicked(tavlo, !shown);
+        EXPECT_EQ(DiagramCheckStates(tavlo).sharp, !shown);
+    }
 }
 
 TEST_F(GeneralOptionsTest, KeepsTheChordWindowsChosenEntry) {
