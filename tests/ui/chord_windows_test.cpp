@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -245,6 +246,30 @@ TEST_F(ChordWindowsTest, CopyDiagramPutsASharpPictureOnTheClipboard) {
             black = image.pixelColor(image.width() / 3, y).value() < 60;
         }
         EXPECT_TRUE(black) << windowOpen;
+    }
+}
+
+// The picture on the clipboard is the chart the chord window holds, drawn
+// at twice its size, also after the grip changed.
+TEST_F(ChordWindowsTest, TheClipboardPictureIsTheChartOfTheWindow) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal density = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step == 0 ? "C major" : "D on the B string");
+        if (step == 0) ClickGrip("x32010");
+        if (step == 1) QTest::mouseClick(&LabelWidget(4, 3), Qt::LeftButton);
+        QImage held(ChordChartPictureSize() * 2 * density, QImage::Format_RGB32);
+        held.fill(Qt::white);
+        {
+            QPainter painter(&held);
+            PaintChartElements(painter, QRectF(QPointF(0, 0), QSizeF(held.size())),
+                               Diagram().ChartElements());
+        }
+        QGuiApplication::clipboard()->clear();
+        app.Main().Menu().copyDiagram->trigger();
+        const QImage copied =
+            QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(copied, held);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "staff_keyboard_fixture.h"
+#include "state/octave_mark_options.h"
+#include "state/options_file.h"
 #include "views/keyboard_layout.h"
 
 namespace tavlo::test {
@@ -64,19 +66,36 @@ TEST_F(KeyboardWindowTest, NamesFollowTheChordSpelling) {
     EXPECT_EQ(names[29], "F");
 }
 
+// Re-entrant G C E A, with the octave mark of the delivered Tavlo.opt read as
+// at start-up: in C major (0003) the G string sounds above the E, and with
+// the marks cleared it falls back below the C.
 TEST_F(KeyboardWindowTest, UkuleleNotesLieWhereTheyReallySound) {
-    // Re-entrant G C E A, C major (0003): the G string sounds above the C.
-    UseInstrument("Ukulele");
-    Finger("0003");
-    auto names = KeyboardNoteNames(tavlo.fingering, 4);
-    std::vector<std::pair<int, std::string>> marked;
-    for (int key = 0; key < kKeyboardKeys; ++key) {
-        if (!names[static_cast<std::size_t>(key)].empty()) {
-            marked.push_back({key, names[static_cast<std::size_t>(key)]});
+    using Marked = std::vector<std::pair<int, std::string>>;
+    fixture.dir.CopyDelivered("Tavlo.opt");
+    ReadOptionsFile(tavlo);
+    ApplyOctaveMarkOptions(tavlo);
+    auto marked = [this] {
+        Finger("0003");
+        auto names = KeyboardNoteNames(tavlo.fingering, 4);
+        Marked keys;
+        for (int key = 0; key < kKeyboardKeys; ++key) {
+            if (!names[static_cast<std::size_t>(key)].empty()) {
+                keys.push_back({key, names[static_cast<std::size_t>(key)]});
+            }
         }
+        return keys;
+    };
+    UseInstrument("Ukulele");
+    EXPECT_EQ(marked(), (Marked{{12, "C"}, {16, "E"}, {19, "G"}, {24, "C"}}));
+
+    for (Tuning& tuning :
+         tavlo.instruments
+             .Instruments[static_cast<std::size_t>(tavlo.instruments.CurrentInstrument)]
+             .Tunings) {
+        tuning.Octaves.fill(0);
     }
-    EXPECT_EQ(marked, (std::vector<std::pair<int, std::string>>{
-                          {7, "G"}, {12, "C"}, {16, "E"}, {24, "C"}}));
+    UseInstrument("Ukulele");
+    EXPECT_EQ(marked(), (Marked{{7, "G"}, {12, "C"}, {16, "E"}, {24, "C"}}));
 }
 
 }  // namespace

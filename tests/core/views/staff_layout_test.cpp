@@ -144,6 +144,40 @@ TEST(StaffLayout, DoubleAccidentals) {
     EXPECT_EQ(far.heads[1].centreX, 699);
 }
 
+// Muted strings write nothing and take no room: the notes of F diminished
+// seventh on the top four strings (xx3434: F Cb Ebb Ab) are laid out as if
+// the strings they stand on were the first ones, whichever strings are muted
+// before the double flat.
+TEST(StaffLayout, AMutedStringBeforeADoubleAccidentalTakesNoRoom) {
+    const std::vector<StaffNote> played = Notes({{17, "F"}, {23, "Cb"}, {26, "Ebb"}, {32, "Ab"}});
+    const std::vector<StaffNote> fromEbb = Notes({{26, "Ebb"}, {32, "Ab"}});
+    struct Case {
+        const char* what;
+        std::vector<StaffNote> notes;
+        std::vector<int> strings;
+    };
+    for (const Case& c : {Case{"strings 1 and 2 muted", played, {2, 3, 4, 5}},
+                          Case{"strings 1 and 3 muted", played, {1, 3, 4, 5}},
+                          Case{"the double flat first, four strings muted", fromEbb, {4, 5}},
+                          Case{"a muted string between", fromEbb, {3, 5}}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<StaffNote> onStrings = c.notes;
+        for (std::size_t k = 0; k < onStrings.size(); ++k) onStrings[k].string = c.strings[k];
+        const StaffDrawing expected = LayOutStaff(c.notes, 0, "Fdim7");
+        const StaffDrawing drawn = LayOutStaff(onStrings, 0, "Fdim7");
+        EXPECT_EQ(drawn.heads, expected.heads);
+        EXPECT_EQ(drawn.accidentals, expected.accidentals);
+        EXPECT_EQ(drawn.names, expected.names);
+        EXPECT_EQ(drawn.ledgerLines, expected.ledgerLines);
+        ASSERT_EQ(drawn.steps.size(), c.strings.size());
+        for (std::size_t k = 0; k < c.strings.size(); ++k) {
+            EXPECT_EQ(drawn.steps[k].string, c.strings[k]);
+            EXPECT_EQ(drawn.steps[k].step, expected.steps[k].step);
+        }
+        EXPECT_EQ(drawn.accidentals.back().text, "b");
+    }
+}
+
 TEST(StaffLayout, OctaveMarkBesideTheClef) {
     auto marks = [](int shift) { return LayOutStaff(Notes({{4, "E"}}), shift, "E").marks; };
     EXPECT_EQ(marks(-1).front(), (StaffText{195, 525, "8", StaffFont::SmallBold}));
