@@ -1,5 +1,6 @@
 #include "state/chord_archiver.h"
 
+#include "base/pattern.h"
 #include "files/chord_file_import.h"
 #include "files/chord_file_name.h"
 #include "state/chord_file.h"
@@ -29,6 +30,15 @@ bool ArchiverSaveChord(Tavlo& tavlo, const std::string& folder, const std::strin
     // "..\x.cff" would leave the folder the user looks at.
     if (HoldsSeparator(name)) {
         tavlo.prompts->Ask(kRefusedFileNameText, Buttons::Ok, Icon::Critical, "Tavlo");
+        return false;
+    }
+    // The reader takes such a line for the next section and would lose the
+    // description and what follows it.
+    if (MatchesPattern(description, "[[]*]*")) {
+        tavlo.prompts->Ask(
+            "A chord description cannot begin with \"[\" and hold \"]\": Tavlo would read it "
+            "back as a section of the chord file. Please type another description.",
+            Buttons::Ok, Icon::Exclamation, "Tavlo");
         return false;
     }
     FillChordFileRecord(tavlo, description);

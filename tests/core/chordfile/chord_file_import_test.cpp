@@ -452,6 +452,34 @@ TEST_F(ChordFileImport, SavingRefusesNamesThatLeaveTheFolder) {
     EXPECT_FALSE(std::filesystem::exists(fixture.dir.file("x.cff")));
 }
 
+// A description the reader would take for a section line is refused before
+// any file is written; one that only looks like it is saved and reads back.
+TEST_F(ChordFileImport, SavingRefusesADescriptionReadAsASection) {
+    const std::string folder = fixture.dir.path().string();
+    struct Case {
+        std::string description;
+        bool saved;
+    };
+    for (const Case& c : {Case{"[Tuning] drop D", false}, Case{"[x]", false},
+                          Case{"[no closing bracket", true}, Case{"a [Tuning] inside", true}}) {
+        SCOPED_TRACE(c.description);
+        fixture.prompts.questions.clear();
+        std::filesystem::remove(fixture.dir.file("d.cff"));
+        EXPECT_EQ(ArchiverSaveChord(tavlo, folder, "d.cff", c.description), c.saved);
+        EXPECT_EQ(std::filesystem::exists(fixture.dir.file("d.cff")), c.saved);
+        if (!c.saved) {
+            ASSERT_EQ(fixture.prompts.questions.size(), 1u);
+            EXPECT_NE(fixture.prompts.questions[0].text.find("chord description"),
+                      std::string::npos);
+            continue;
+        }
+        record() = ChordFileRecord{};
+        ASSERT_TRUE(ChordFile(tavlo, 0, fixture.dir.file("d.cff").string()));
+        EXPECT_EQ(record().Description, c.description);
+        EXPECT_EQ(record().FretCount, 17);
+    }
+}
+
 TEST_F(ChordFileImport, TryAgainIsLoggedAndAsked) {
     fixture.EnableLog();
     fixture.prompts.answers = {Answer::Cancel};
