@@ -78,20 +78,28 @@ TEST(FirstOpenMidiOutTest, NeitherOpensGivesOneMessageTwoAndSilence) {
     EXPECT_TRUE(o.port->sent.empty());
 }
 
-// The real synthesizer without a SoundFont, then whatever RtMidi finds:
-// Open answers either way, and a failed one leaves nothing behind.
+// The real synthesizer without a SoundFont cannot start, so the answer is
+// the real port's: Open gives what a port opened on its own gives, the port
+// serves when it opened, and a failed Open leaves nothing behind.
 TEST(FirstOpenMidiOutTest, RealOutputsOpenOrFailCleanly) {
+    audio::SynthMidiOut lone(std::vector<std::filesystem::path>{"/nonexistent/None.sf2"});
+    EXPECT_FALSE(lone.Open());
+    EXPECT_FALSE(lone.Problem().empty());
+    lone.Close();
+    audio::PortMidiOut lonePort;
+    const bool portOpens = lonePort.Open();
+    lonePort.Close();
+
     std::vector<std::unique_ptr<MidiOut>> list;
     list.push_back(std::make_unique<audio::SynthMidiOut>(
         std::vector<std::filesystem::path>{"/nonexistent/None.sf2"}));
     list.push_back(std::make_unique<audio::PortMidiOut>());
+    MidiOut* port = list[1].get();
     audio::FirstOpenMidiOut out(std::move(list));
-    if (out.Open()) {
-        EXPECT_NE(out.Active(), nullptr);
-    } else {
-        EXPECT_EQ(out.Active(), nullptr);
-    }
+    EXPECT_EQ(out.Open(), portOpens);
+    EXPECT_EQ(out.Active(), portOpens ? port : nullptr);
     out.Close();
+    EXPECT_EQ(out.Active(), nullptr);
     out.Send(0x002891);
 }
 

@@ -48,6 +48,46 @@ expect_status 0 "loose C"
 expect_line 1 "Cadd9" "loose C"
 expect_contains "Missing intervals:  5" "loose C"
 
+# --- recognition options, checked by the names they give ----------------
+# Each row: options; frets; the selected name; the status line; the result
+# names in list order, joined by ";" (a final ";..." means only the start of
+# a longer list is given). The names come from the delivered chord library.
+recognition_cases=(
+    "|x35543|Cm|Cm = C minor = C Eb G|Cm"
+    "--sharps|x35543|Cm|Cm = C minor = C D# G|Cm"
+    "|x13331|A#|A# = A# major = A# C## E#|A#"
+    "--sharps|x13331|A#|A# = A# major = A# D F|A#"
+    "|032010|C (E)|C (E) = C major = C E G|C (E)"
+    "--hide-bass|032010|C|C = C major = C E G|C"
+    "--mode loose|032010|C (E)|C (E) = C major = C E G|C (E)"
+    "--mode bass|032010|Em7#5|Em7#5 = E minor seventh sharp fifth = E G B# D|Em7#5"
+    "--mode bass|x32010|C|C = C major = C E G|C"
+    "--mode loose|x32010|C|C = C major = C E G|C"
+    "--mode very-loose|x32010|C|C = C major = C E G|C;C6;Cmaj7;C7;Cadd9;Cadd11;Cadd#11;C#dim(maj7) (B#);..."
+    "--capo 2|x24442|B|B = B major = B D# F#|B"
+    "--capo 5|577655|A|A = A major = A C# E|A"
+)
+for row in "${recognition_cases[@]}"; do
+    IFS="|" read -r options frets name statusLine names <<<"$row"
+    what="${options:-no options} $frets"
+    # shellcheck disable=SC2086
+    run $options "$frets"
+    expect_status 0 "$what"
+    expect_line 1 "$name" "$what: selected name"
+    expect_line 2 "$statusLine" "$what: status line"
+    # shellcheck disable=SC2086
+    run --json $options "$frets"
+    listed=$(grep -o '"name":"[^"]*"' <<<"$out" | sed 's/^"name":"//; s/"$//' | paste -sd';')
+    if [[ $names == *";..." ]]; then
+        [[ $listed == "${names%...}"* ]] || fail "$what: the list starts '$listed', expected '$names'"
+    else
+        [ "$listed" = "$names" ] || fail "$what: the list is '$listed', expected '$names'"
+    fi
+done
+# The bass as root leaves the seventh out of E G C: the text says so.
+run --mode bass 032010
+expect_contains "Missing intervals:  b7" "--mode bass: missing seventh"
+
 # Nothing to name is no error.
 run xxxxxx
 expect_status 0 "silence"

@@ -3,6 +3,7 @@
 // delivered data, answering its questions from a script.
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -53,5 +54,26 @@ inline void WhenModalShows(std::function<void(QWidget*)> act) {
     });
     timer->start();
 }
+
+// While it lives, closes every modal dialog that shows and keeps its title:
+// a dialog that should not open is caught and closed, so the test fails
+// instead of waiting for a click that never comes.
+class ModalCatcher {
+  public:
+    ModalCatcher() {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                titles.push_back(modal->windowTitle().toStdString());
+                modal->done(QDialog::Rejected);  // past any question a Cancel asks
+            }
+        });
+        timer_.start();
+    }
+    std::vector<std::string> titles;
+
+  private:
+    QTimer timer_;
+};
 
 }  // namespace tavlo::test

@@ -139,7 +139,11 @@ TEST(MidiOffTest, OneMessageDisabledEntryAndGreyBoxes) {
     EXPECT_EQ(app.f.prompts.dialogs[0].codeText, " 102");
     EXPECT_FALSE(app.Main().Menu().midiOptions->isEnabled());
     EXPECT_EQ(app.Main().InstrumentSoundLabel()->text(), "<< MIDI not enabled >>");
-    app.frame->ShowMidiOptions();  // refused while MIDI is off, even if asked directly
+    {
+        ModalCatcher catcher;
+        app.frame->ShowMidiOptions();  // refused while MIDI is off, even if asked directly
+        EXPECT_EQ(catcher.titles, std::vector<std::string>{});
+    }
     EXPECT_TRUE(app.f.midi.sent.empty());
 
     MIDIOptionsForm form(app.f.tavlo);

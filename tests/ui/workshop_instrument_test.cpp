@@ -46,9 +46,15 @@ class InstrumentWorkshopFormTest : public ::testing::Test {
     }
 };
 
-TEST_F(InstrumentWorkshopFormTest, TheMenuEntriesAreOpen) {
-    EXPECT_TRUE(app.Main().Menu().instrumentsWorkshop->isEnabled());
-    EXPECT_TRUE(app.Main().Menu().chordsWorkshop->isEnabled());
+// The entries start disabled in the menu; the start-up opens them and ties
+// each to its workshop.
+TEST_F(InstrumentWorkshopFormTest, TheMenuEntriesOpenTheWorkshops) {
+    ASSERT_TRUE(app.Main().Menu().instrumentsWorkshop->isEnabled());
+    ASSERT_TRUE(app.Main().Menu().chordsWorkshop->isEnabled());
+    ModalCatcher catcher;
+    app.Main().Menu().instrumentsWorkshop->trigger();
+    app.Main().Menu().chordsWorkshop->trigger();
+    EXPECT_EQ(catcher.titles, (std::vector<std::string>{"Instrument Workshop", "Chord Workshop"}));
 }
 
 TEST_F(InstrumentWorkshopFormTest, ShowsTheCurrentInstrument) {

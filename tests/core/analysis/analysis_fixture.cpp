@@ -1,6 +1,8 @@
 #include "analysis_fixture.h"
 
 #include <cstddef>
+#include <sstream>
+#include <string>
 
 #include "theory/intervals.h"
 
@@ -84,7 +86,13 @@ void AnalysisTest::SetTuning(const std::array<int, 6>& notes) {
 
 void AnalysisTest::Finger(std::string_view frets) {
     std::vector<int> values;
-    for (char c : frets) values.push_back(c == 'x' ? -1 : c - '0');
+    if (frets.find(' ') == std::string_view::npos) {
+        for (char c : frets) values.push_back(c == 'x' ? -1 : c - '0');
+    } else {
+        // Frets above 9 are written apart: "12 3 x 0 x x".
+        std::istringstream words{std::string(frets)};
+        for (std::string word; words >> word;) values.push_back(word == "x" ? -1 : std::stoi(word));
+    }
     FingerFrets(values);
 }
 

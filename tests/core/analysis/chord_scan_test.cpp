@@ -20,6 +20,8 @@ struct ScanCase {
     const char* frets;  // from the first (lowest) string of a guitar in standard tuning
     Mode mode;
     Names names;  // the whole result list, in order
+    bool hideBass = false;
+    bool sharps = false;  // enharmonic spelling
 };
 
 void PrintTo(const ScanCase& c, std::ostream* os) {
@@ -66,6 +68,18 @@ const ScanCase kScanCases[] = {
     {"bass spelled from the last slot on it", "2x2x1x", kExact, {"C(b5#11) (F#)"}},
     {"F# C E very loose", "2x2x1x", kVeryLoose, {"C(b5#11) (F#)", "D9 (F#)", "D13 (F#)"}},
     {"F# C E bass as root", "2x2x1x", kBass, {}},
+    {"C over E, bass hidden: no suffix", "032010", kExact, {"C"}, true},
+    {"C G Bb loose in sharps: the bass takes its plain sharp name",
+     "x353xx",
+     kLoose,
+     {"C7", "Cm7", "C7(no3)", "D#6 (C)"},
+     false,
+     true},
+    // String 0 at fret 12 (E) sounds above string 1 at fret 3 (C).
+    {"the bass is the first played string, not the lowest pitch",
+     "12 3 x 0 x x",
+     kExact,
+     {"C (E)"}},
 };
 
 class ScanTable : public AnalysisTest, public ::testing::WithParamInterface<ScanCase> {};
@@ -74,6 +88,8 @@ TEST_P(ScanTable, ListsEveryFittingNameInOrder) {
     const ScanCase& c = GetParam();
     Finger(c.frets);
     tavlo.scan.ScanMatchMode = c.mode;
+    tavlo.scan.BassMode = c.hideBass ? 1 : 0;
+    tavlo.scan.EnharmonicEquivalents = c.sharps;
     ScanChord(tavlo);
     EXPECT_EQ(ResultNames(), c.names) << c.what;
     EXPECT_EQ(tavlo.scan.SelectedScanResult, c.names.empty() ? -1 : 0);
@@ -82,13 +98,6 @@ TEST_P(ScanTable, ListsEveryFittingNameInOrder) {
 INSTANTIATE_TEST_SUITE_P(Fingerings, ScanTable, ::testing::ValuesIn(kScanCases));
 
 class ScanTest : public AnalysisTest {};
-
-TEST_F(ScanTest, HiddenBassDropsTheSuffix) {
-    Finger("032010");
-    tavlo.scan.BassMode = 1;
-    ScanChord(tavlo);
-    EXPECT_EQ(ResultNames(), Names{"C"});
-}
 
 // "#4" is no name of the listing order, yet a stored file may hold it: the
 // type is read, sorted among the three-note types and named like any other.
@@ -108,21 +117,6 @@ TEST_F(ScanTest, TypeWithANameOutsideTheListingOrderIsNamed) {
     tavlo.scan.ScanMatchMode = kVeryLoose;
     ScanChord(tavlo);
     EXPECT_EQ(ResultNames(), (Names{"C", "C7"}));
-}
-
-TEST_F(ScanTest, EnharmonicBassIsThePlainSharpName) {
-    Finger("x353xx");
-    tavlo.scan.ScanMatchMode = kLoose;
-    tavlo.scan.EnharmonicEquivalents = true;
-    ScanChord(tavlo);
-    EXPECT_EQ(ResultNames(), (Names{"C7", "Cm7", "C7(no3)", "D#6 (C)"}));
-}
-
-TEST_F(ScanTest, BassIsTheFirstPlayedStringNotTheLowestPitch) {
-    // String 0 at fret 12 (E) sounds above string 1 at fret 3 (C).
-    FingerFrets({12, 3, -1, 0, -1, -1});
-    ScanChord(tavlo);
-    EXPECT_EQ(ResultNames(), Names{"C (E)"});
 }
 
 TEST_F(ScanTest, StringsBeyondTheInstrumentAreNotHeard) {

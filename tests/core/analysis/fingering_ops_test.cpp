@@ -106,8 +106,8 @@ TEST_F(FingeringTest, OtherButtonsOnlySoundTheNote) {
     EXPECT_EQ(CurrentFrets(), (Frets{-1, 3, 2, 0, 1, 0}));
     EXPECT_TRUE(ViewCalls().empty());
     ASSERT_EQ(fixture.midi.sent.size(), 1u);
-    int key = static_cast<int>(fixture.midi.sent[0] >> 8 & 0x7F);
-    EXPECT_EQ(key, tavlo.fingering.OpenPitch[2] + 7 + tavlo.midi.MidiBaseNote);
+    // The D string (D3, key 50) stopped at fret 7 sounds A3.
+    EXPECT_EQ(static_cast<int>(fixture.midi.sent[0] >> 8 & 0x7F), 57);
 }
 
 TEST_F(FingeringTest, LeftClickSoundsTheClickedNoteToo) {

@@ -131,9 +131,11 @@ TEST_F(ChordFileIo, FileNameIsThePartAfterEitherSeparator) {
 }
 
 TEST_F(ChordFileIo, AnExistingFileIsReplacedOnlyAfterOk) {
+    // The record of a golden file, so that the replacement is known byte for byte.
+    const std::string golden = ReadTestData("chord_c_major.cff");
+    fixture.dir.Write("golden.cff", golden);
+    ASSERT_TRUE(ChordFile(tavlo, 0, Path("golden.cff")));
     fixture.EnableLog();
-    tavlo.chordFile.record.Header = test::kHeader;
-    tavlo.chordFile.record.ChordName = "Am";
     fixture.dir.Write("mine.cff", "precious");
 
     fixture.prompts.answers = {Answer::Cancel};
@@ -146,7 +148,7 @@ TEST_F(ChordFileIo, AnExistingFileIsReplacedOnlyAfterOk) {
 
     fixture.prompts.answers = {Answer::Ok};
     EXPECT_TRUE(ChordFile(tavlo, 1, Path("mine.cff")));
-    EXPECT_EQ(fixture.dir.Read("mine.cff"), FormatChordFileText(tavlo.chordFile.record));
+    EXPECT_EQ(fixture.dir.Read("mine.cff"), golden);
     auto log = fixture.LogLines();
     EXPECT_EQ(std::count(log.begin(), log.end(), "Writing " + Path("mine.cff")), 1);
 }

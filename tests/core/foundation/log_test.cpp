@@ -72,12 +72,20 @@ TEST_F(LogTest, AFolderOfThatNameIsNoLog) {
     EXPECT_FALSE(tavlo.log.LogEnabled);
 }
 
-TEST_F(LogTest, AFailedWriteIsIgnored) {
+// A line that cannot be written is lost, without a message, and the log
+// goes on: once the file can be written again the next line lands in it.
+TEST_F(LogTest, AFailedWriteLosesTheLineAndTheLogGoesOn) {
     EnableLog();
     fs::remove(dir.file("Tavlo.Log"));
     fs::create_directory(dir.file("Tavlo.Log"));
     WriteLog(tavlo, "lost");  // must neither throw nor crash
     EXPECT_TRUE(fs::is_directory(dir.file("Tavlo.Log")));
+    EXPECT_TRUE(tavlo.log.LogEnabled);
+    EXPECT_TRUE(prompts.dialogs.empty());
+
+    fs::remove(dir.file("Tavlo.Log"));
+    WriteLog(tavlo, "kept");
+    EXPECT_EQ(dir.Read("Tavlo.Log"), "9:5:7 kept\r\n");
 }
 
 }  // namespace

@@ -86,13 +86,6 @@ TEST_F(ChordsFileTest, GoldenFileRestoresAndSavesUnchanged) {
     EXPECT_EQ(f.dir.Read("Chords.dat"), golden);
 }
 
-TEST_F(ChordsFileTest, LfLineEndsReadAsCrLf) {
-    const std::string golden = ReadTestData("chords_golden.dat");
-    ChordLibrary lib;
-    ASSERT_FALSE(ParseChordsText(test::WithLfLineEnds(golden), lib));
-    EXPECT_EQ(FormatChordsText(lib), golden);
-}
-
 TEST_F(ChordsFileTest, RestoreDerivesSemitonesCountAndPitchClasses) {
     ChordLibrary lib;
     std::string text = "[Chords]\r\n" + ChordLine("m", {"1", "b3", "5"}) +
@@ -195,41 +188,12 @@ TEST_F(ChordsFileTest, RefusedFileLeavesTheLibraryAsItWas) {
     }
 }
 
-TEST_F(ChordsFileTest, BinaryGarbageIsRefused) {
-    const std::string garbage = test::BinaryGarbage(100000);
-    ChordLibrary lib;
-    EXPECT_TRUE(ParseChordsText(garbage, lib));
-    EXPECT_TRUE(ParseChordsText("[Chords]\r\n" + garbage, lib));
-}
-
-TEST_F(ChordsFileTest, FailureShowsMessageFiveAndReportsFalse) {
-    EXPECT_FALSE(ChordsFile(tavlo, 1));
-    ASSERT_EQ(f.prompts.dialogs.size(), 1u);
-    EXPECT_EQ(f.prompts.dialogs[0].errorText, "Chords.dat: No such file or directory");
-    EXPECT_EQ(f.prompts.dialogs[0].codeText, " 205");
-    EXPECT_EQ(f.views.calls, std::vector<std::string>{"NormalPointer"});
-
-    f.dir.Write("Chords.dat", ChordsText(101, 0));
-    EXPECT_FALSE(ChordsFile(tavlo, 1));
-    EXPECT_EQ(f.prompts.dialogs.back().errorText,
-              "Chords.dat: line 102: more than 100 chord types");
-
-    std::filesystem::remove(f.dir.file("Chords.dat"));
-    std::filesystem::create_directory(f.dir.file("Chords.dat"));
-    EXPECT_FALSE(ChordsFile(tavlo, 0));
-    EXPECT_EQ(f.prompts.dialogs.back().errorText, "Chords.dat: Is a directory");
-}
-
-TEST_F(ChordsFileTest, RestoreSortsAndLogs) {
-    f.EnableLog();
+// The log lines are checked with the other data files' (saving/data_files_test.cpp).
+TEST_F(ChordsFileTest, RestoreSorts) {
     f.dir.Write("Chords.dat", "[Chords]\r\n" + ChordLine("7", {"1", "3", "5", "b7"}) +
                                   ChordLine("5", {"1", "5"}) + "\r\n[End]\r\n");
     ASSERT_TRUE(ChordsFile(tavlo, 1));
     EXPECT_EQ(Names(tavlo.chords), (std::vector<std::string>{"5", "7"}));
-    ASSERT_TRUE(ChordsFile(tavlo, 0));
-    const std::string path = f.dir.file("Chords.dat").string();
-    EXPECT_EQ(f.LogLines(), (std::vector<std::string>{"Restoring chords and modes (" + path + ")",
-                                                      "Saving chords and modes (" + path + ")"}));
 }
 
 TEST(SortChords, OrdersByCountThenEachIntervalInListingOrder) {
@@ -282,14 +246,6 @@ TEST(SortChords, NamesOutsideTheListingOrderSortLastAmongTheirSize) {
               (std::vector<std::string>{"", "lydian", "m", "minor sixth", "octave", "7", "root"}));
     EXPECT_EQ(lib.ChordCount, 7);
     EXPECT_EQ(lib.Chords[7].Name, "");  // nothing copied past the count
-}
-
-TEST_F(ChordsFileTest, DeliveredFileRestoresAndSavesUnchanged) {
-    const std::string delivered = test::ReadDelivered("Chords.dat");
-    f.dir.Write("Chords.dat", delivered);
-    ASSERT_TRUE(ChordsFile(tavlo, 1));
-    ASSERT_TRUE(ChordsFile(tavlo, 0));
-    EXPECT_EQ(f.dir.Read("Chords.dat"), delivered);
 }
 
 // What a chord namer's library must hold to name every chord once.

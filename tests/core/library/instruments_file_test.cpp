@@ -80,14 +80,6 @@ TEST_F(InstrumentsFileTest, GoldenFileRestoresAndSavesUnchanged) {
     EXPECT_TRUE(f.prompts.dialogs.empty());
 }
 
-TEST_F(InstrumentsFileTest, DeliveredFileRestoresAndSavesUnchanged) {
-    f.dir.Write("Instrums.dat", test::ReadDelivered("Instrums.dat"));
-    const std::string delivered = f.dir.Read("Instrums.dat");
-    ASSERT_TRUE(InstrumentsFile(tavlo, 1));
-    ASSERT_TRUE(InstrumentsFile(tavlo, 0));
-    EXPECT_EQ(f.dir.Read("Instrums.dat"), delivered);
-}
-
 TEST_F(InstrumentsFileTest, DeliveredLibraryStartsWithGuitarInStandardTuning) {
     f.dir.Write("Instrums.dat", test::ReadDelivered("Instrums.dat"));
     ASSERT_TRUE(InstrumentsFile(tavlo, 1));
@@ -102,14 +94,6 @@ TEST_F(InstrumentsFileTest, DeliveredLibraryStartsWithGuitarInStandardTuning) {
             EXPECT_EQ(Inst(i).Dots[static_cast<std::size_t>(k)], 0) << "dot beyond the frets";
         }
     }
-}
-
-TEST_F(InstrumentsFileTest, LfLineEndsReadAsCrLf) {
-    const std::string golden = ReadTestData("instruments_golden.dat");
-    InstrumentLibrary fromCrLf, fromLf;
-    ASSERT_FALSE(ParseInstrumentsText(golden, fromCrLf));
-    ASSERT_FALSE(ParseInstrumentsText(test::WithLfLineEnds(golden), fromLf));
-    EXPECT_EQ(FormatInstrumentsText(fromLf), golden);
 }
 
 TEST_F(InstrumentsFileTest, HeadersIgnoreLetterCase) {
@@ -215,41 +199,6 @@ TEST_F(InstrumentsFileTest, BadContentIsNamedWithItsLine) {
         InstrumentLibrary lib;
         EXPECT_EQ(ParseInstrumentsText(c.text, lib).value_or("no error"), c.error) << c.text;
     }
-}
-
-TEST_F(InstrumentsFileTest, BinaryGarbageIsRefused) {
-    const std::string garbage = test::BinaryGarbage(100000);
-    InstrumentLibrary lib;
-    EXPECT_TRUE(ParseInstrumentsText(garbage, lib));
-    EXPECT_TRUE(ParseInstrumentsText("[Instruments]\r\n" + garbage, lib));
-}
-
-TEST_F(InstrumentsFileTest, FailureShowsMessageFiveAndReportsFalse) {
-    EXPECT_FALSE(InstrumentsFile(tavlo, 1));  // no file at all
-    ASSERT_EQ(f.prompts.dialogs.size(), 1u);
-    EXPECT_EQ(f.prompts.dialogs[0].errorText, "Instrums.dat: No such file or directory");
-    EXPECT_EQ(f.prompts.dialogs[0].codeText, " 205");
-    EXPECT_FALSE(f.prompts.dialogs[0].checkEnabled);
-    EXPECT_EQ(f.views.calls, std::vector<std::string>{"NormalPointer"});
-
-    EXPECT_FALSE(Restore(LibraryText(26, 1)));
-    EXPECT_EQ(Error(), "Instrums.dat: line 27: more than 25 instruments");
-}
-
-TEST_F(InstrumentsFileTest, SaveFailureShowsMessageFive) {
-    std::filesystem::create_directory(f.dir.file("Instrums.dat"));
-    EXPECT_FALSE(InstrumentsFile(tavlo, 0));
-    EXPECT_EQ(Error(), "Instrums.dat: Is a directory");
-}
-
-TEST_F(InstrumentsFileTest, RestoreAndSaveAreLogged) {
-    f.EnableLog();
-    ASSERT_TRUE(Restore(LibraryText(1, 1)));
-    ASSERT_TRUE(InstrumentsFile(tavlo, 0));
-    const std::string path = f.dir.file("Instrums.dat").string();
-    EXPECT_EQ(f.LogLines(),
-              (std::vector<std::string>{"Restoring instruments and tunings (" + path + ")",
-                                        "Saving instruments and tunings (" + path + ")"}));
 }
 
 TEST_F(InstrumentsFileTest, SelectionOutsideTheLibraryFallsBackToTheFirst) {

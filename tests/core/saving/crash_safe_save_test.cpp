@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "files/chord_file_record.h"
 #include "state/chord_file.h"
@@ -108,6 +109,27 @@ class CrashSafeSave : public ::testing::Test {
         for (const DataFile& data : kDataFiles) f.dir.Write(data.name, old_.at(data.name));
     }
 
+    // A save's unfinished temporary files beside the data files: one left by
+    // the kill means the kill landed while that file was being written,
+    // before it replaced the old one. They are removed, so the next trial
+    // starts clean.
+    int RemoveUnfinishedTemporaries() {
+        int unfinished = 0;
+        std::vector<fs::path> temporaries;
+        for (const auto& entry : fs::directory_iterator(f.dir.path())) {
+            temporaries.push_back(entry.path());
+        }
+        for (const fs::path& path : temporaries) {
+            const std::string name = path.filename().string();
+            const auto mark = name.find(".tmp");
+            if (mark == std::string::npos) continue;
+            EXPECT_EQ(new_.count(name.substr(0, mark)), 1u) << name << " belongs to no data file";
+            ++unfinished;
+            fs::remove(path);
+        }
+        return unfinished;
+    }
+
     // Whole old or whole new; reports which.
     void ExpectOldOrNew(const DataFile& data, std::map<std::string, int>& seen) {
         const std::string now = f.dir.Read(data.name);
@@ -133,8 +155,13 @@ TEST_F(CrashSafeSave, KilledWhileSavingLeavesOldOrNewFiles) {
     }
     std::mt19937 random(20261213);
     std::map<std::string, int> seen;
-    constexpr int kTrials = 40;
-    for (int trial = 0; trial < kTrials; ++trial) {
+    // Trials go on until enough kills landed in the middle of a save, so the
+    // check below is not left to chance; the cap keeps a save loop that
+    // writes nothing from running for ever.
+    constexpr int kMidSaveWanted = 5;
+    constexpr int kMaxTrials = 400;
+    int midSaveKills = 0;
+    for (int trial = 0; trial < kMaxTrials && midSaveKills < kMidSaveWanted; ++trial) {
         RestoreOldFiles();
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -151,8 +178,12 @@ TEST_F(CrashSafeSave, KilledWhileSavingLeavesOldOrNewFiles) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
         for (const DataFile& data : kDataFiles) ExpectOldOrNew(data, seen);
+        if (RemoveUnfinishedTemporaries() > 0) ++midSaveKills;
     }
     for (const auto& [outcome, count] : seen) std::cout << outcome << ": " << count << '\n';
+    // Only a kill in the middle of a save puts the old-or-new promise to the
+    // test; kills that all fell between saves would prove nothing.
+    EXPECT_GE(midSaveKills, kMidSaveWanted) << "kills that landed while a file was being saved";
 }
 
 // The file size limit makes write() fail part way, as a full disk does.

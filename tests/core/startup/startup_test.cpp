@@ -7,6 +7,8 @@
 #include <map>
 
 #include "fake_shell.h"
+#include "state/chord_workshop.h"
+#include "state/diagram_window.h"
 #include "state/startup.h"
 #include "state/tavlo.h"
 #include "support/app_dir.h"
@@ -240,6 +242,73 @@ TEST_F(StartupTest, FailureThatEndsTheProgramShowsEvenWhenSilenced) {
         EXPECT_EQ(prompts.dialogs[0].errorText.rfind(std::string(file) + ": ", 0), 0u);
     }
 }
+
+// A workspace saved against a longer chord library: its template key, mode
+// or chord type may point past what a shortened Chords.dat holds. The
+// program starts without a message, the chord window and the chord workshop
+// open, and the template names nothing outside the library.
+struct StoredTemplateCase {
+    const char* what;
+    int line;  // of Tavlo.ini: 4 key, 6 chord type, 7 mode
+    const char* value;
+    int listed;                // entries of the template chord list
+    const char* templateName;  // "" when the list is empty
+};
+
+// Two chord types and one mode. In C major they give C5, C, D5, E5, F5, F,
+// G5, G and A5: nine entries.
+constexpr const char* kShortChords =
+    "[Chords]\r\n5\tpower chord\t1\t5\t\t\t\t\r\n\tmajor\t1\t3\t5\t\t\t\r\n\r\n"
+    "[Modes]\r\nI\tMajor\t1\t\t2\t\t3\t4\t\t5\t\t6\t\t7\r\n\r\n[End]\r\n";
+
+class StoredTemplateTest : public StartupTest,
+                           public ::testing::WithParamInterface<StoredTemplateCase> {};
+
+TEST_P(StoredTemplateTest, StartsAndTheTemplateStaysInsideTheLibrary) {
+    const StoredTemplateCase& c = GetParam();
+    CopyDataFiles();
+    f.dir.Write("Chords.dat", kShortChords);
+    std::string workspace = f.dir.Read("Tavlo.ini");
+    std::size_t at = 0;
+    for (int line = 1; line < c.line; ++line) at = workspace.find("\r\n", at) + 2;
+    workspace.replace(at, workspace.find("\r\n", at) - at, c.value);
+    f.dir.Write("Tavlo.ini", workspace);
+
+    ASSERT_EQ(Start(), StartupResult::Ok);
+    EXPECT_TRUE(prompts.dialogs.empty());
+    Tavlo& tavlo = f.tavlo;
+    ASSERT_EQ(tavlo.chords.ChordCount, 2);
+    tavlo.windows.DiagramWindowOpen = true;
+    OnDiagramWindowLoaded(tavlo);
+    EXPECT_EQ(tavlo.tmpl.TemplateChordCount, c.listed);
+    if (c.listed > 0) {
+        EXPECT_EQ(tavlo.tmpl.Template.Name, c.templateName);
+        EXPECT_GE(tavlo.tmpl.Template.ChordIndex, 0);
+        EXPECT_LT(tavlo.tmpl.Template.ChordIndex, tavlo.chords.ChordCount);
+    } else {
+        for (std::size_t j = 0; j < 6; ++j) EXPECT_EQ(tavlo.tmpl.Template.Semitones[j], -1) << j;
+    }
+
+    ChordWorkshop workshop;
+    OpenChordWorkshop(tavlo, workshop);
+    EXPECT_GE(workshop.WorkshopKey, 0);
+    EXPECT_LT(workshop.WorkshopKey, 12);
+    EXPECT_EQ(workshop.WorkshopModeIndex, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortenedChordsFile, StoredTemplateTest,
+    ::testing::Values(StoredTemplateCase{"chord type past the last", 6, "7", 9, "C5"},
+                      StoredTemplateCase{"chord type far past the last", 6, "500", 9, "C5"},
+                      StoredTemplateCase{"mode past the last", 7, "3", 0, ""},
+                      StoredTemplateCase{"key past B", 4, "12", 9, "C"}),
+    [](const ::testing::TestParamInfo<StoredTemplateCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p != '\0'; ++p) {
+            if (*p != ' ') name += *p;
+        }
+        return name;
+    });
 
 }  // namespace
 }  // namespace tavlo::test

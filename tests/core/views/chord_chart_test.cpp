@@ -59,6 +59,14 @@ TEST_P(ChartValuesTable, HighestLowestAndBaseFret) {
 
 INSTANTIATE_TEST_SUITE_P(Grips, ChartValuesTable, ::testing::ValuesIn(kValuesCases));
 
+void ExpectNear(const ChartLine& got, const ChartLine& want) {
+    EXPECT_NEAR(got.x1, want.x1, 1e-9);
+    EXPECT_NEAR(got.y1, want.y1, 1e-9);
+    EXPECT_NEAR(got.x2, want.x2, 1e-9);
+    EXPECT_NEAR(got.y2, want.y2, 1e-9);
+    EXPECT_EQ(got.penWidth, want.penWidth);
+}
+
 void ExpectNear(const ChartCircle& got, const ChartCircle& want) {
     EXPECT_NEAR(got.x, want.x, 1e-9);
     EXPECT_NEAR(got.y, want.y, 1e-9);
@@ -94,10 +102,12 @@ TEST(ChordChart, ThreeStringsSpanNineMillimetres) {
 TEST(ChordChart, MarkersForMutedOpenAndFrettedStrings) {
     const auto elements = DrawChordChart(Grip({-1, 3, 2, 0, 1, 0}));
     const auto lines = Only<ChartLine>(elements);
-    // The cross over string 0 follows the grid's 12 lines.
-    const double across = 1.3 / 1.5;
-    EXPECT_EQ(lines[12], (ChartLine{6 - across, 9.4 - across, 6 + across, 9.4 + 1.3 / 1.2, 2}));
-    EXPECT_EQ(lines[13], (ChartLine{6 - across, 9.4 + 1.3 / 1.2, 6 + across, 9.4 - across, 2}));
+    // The cross over string 0 follows the grid's 12 lines: 0.8667 mm either
+    // side of the string, from 0.8667 mm above the marker line at 9.4 mm to
+    // 1.0833 mm below it.
+    ASSERT_GE(lines.size(), 14u);
+    ExpectNear(lines[12], {5.133333333333, 8.533333333333, 6.866666666667, 10.483333333333, 2});
+    ExpectNear(lines[13], {5.133333333333, 10.483333333333, 6.866666666667, 8.533333333333, 2});
     const auto circles = Only<ChartCircle>(elements);
     const double space = 27.0 / 5;
     const std::vector<ChartCircle> want = {

@@ -98,12 +98,13 @@ TEST_F(GeneralOptionsTest, LeavesTheChordWindowsEnharmonicBoxAsItWas) {
     }
 }
 
-TEST_F(GeneralOptionsTest, KeepsTheChordWindowsChosenEntry) {
+TEST_F(GeneralOptionsTest, TheRescanReturnsTheChordWindowToItsFirstEntry) {
     // A rescan from this choice returns to the first entry, as every
     // rescan that is not the chord window's own does.
     tavlo.scan.SelectedScanResult = 1;
     OnNotesPresentationChosen(tavlo, true);
-    EXPECT_EQ(tavlo.scan.SelectedScanResult, tavlo.scan.ScanResultCount > 0 ? 0 : -1);
+    ASSERT_GT(tavlo.scan.ScanResultCount, 1);
+    EXPECT_EQ(tavlo.scan.SelectedScanResult, 0);
 }
 
 }  // namespace

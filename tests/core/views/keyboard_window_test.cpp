@@ -14,15 +14,6 @@ using CallList = std::vector<std::string>;
 
 class KeyboardWindowTest : public StaffKeyboardTest {};
 
-TEST_F(KeyboardWindowTest, LoadLogsMarksOpenAndWritesTheNames) {
-    fixture.EnableLog();
-    Calls().clear();
-    OnKeyboardWindowLoaded(tavlo);
-    EXPECT_TRUE(tavlo.windows.KeyboardWindowOpen);
-    EXPECT_EQ(Calls(), (CallList{"UpdateKeyboardFingering"}));
-    EXPECT_EQ(fixture.LogLines().back(), "Showing Keyboard Window");
-}
-
 TEST_F(KeyboardWindowTest, AClickSelectsThePitchAndASecondClickClearsIt) {
     OnKeyboardWindowLoaded(tavlo);
     Calls().clear();
@@ -44,14 +35,12 @@ TEST_F(KeyboardWindowTest, ClicksBesideTheKeysChangeNothing) {
     EXPECT_TRUE(Calls().empty());
 }
 
-TEST_F(KeyboardWindowTest, ClosingKeepsThePlaceAndTakesTheRedMarksAway) {
+// The place and the flag are checked with the other windows' (window_load_test.cpp).
+TEST_F(KeyboardWindowTest, ClosingTakesTheRedMarksAway) {
     OnKeyboardWindowLoaded(tavlo);
     OnKeyboardKeyClicked(tavlo, 14);
     Calls().clear();
     OnKeyboardWindowUnloaded(tavlo, {1230, 4560});
-    EXPECT_FALSE(tavlo.windows.KeyboardWindowOpen);
-    EXPECT_EQ(tavlo.windows.KeyboardLeft, 1230);
-    EXPECT_EQ(tavlo.windows.KeyboardTop, 4560);
     EXPECT_EQ(tavlo.SelectedKeyboardKey, -1);
     EXPECT_EQ(Calls(), (CallList{"UpdateFingerboard"}));
 }

@@ -18,21 +18,6 @@ class NotationWindowTest : public StaffKeyboardTest {
     }
 };
 
-TEST_F(NotationWindowTest, LoadAndUnload) {
-    fixture.EnableLog();
-    Calls().clear();
-    OnNotationWindowLoaded(tavlo);
-    EXPECT_TRUE(tavlo.windows.NotationWindowOpen);
-    EXPECT_EQ(fixture.LogLines().back(), "Showing Notation Window");
-    EXPECT_EQ(Calls(), (CallList{"UpdateNotation"}));
-    Calls().clear();
-    OnNotationWindowUnloaded(tavlo, {300, 600});
-    EXPECT_FALSE(tavlo.windows.NotationWindowOpen);
-    EXPECT_EQ(tavlo.windows.NotationLeft, 300);
-    EXPECT_EQ(tavlo.windows.NotationTop, 600);
-    EXPECT_TRUE(Calls().empty());
-}
-
 TEST_F(NotationWindowTest, OctaveButtonsStopAtOneOctaveEitherWay) {
     const std::vector<std::pair<void (*)(Tavlo&), int>> presses = {
         {OnOctaveUpClicked, 1},    {OnOctaveUpClicked, 1},    {OnOctaveDownClicked, 0},

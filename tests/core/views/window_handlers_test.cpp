@@ -31,26 +31,6 @@ class WindowHandlersTest : public ViewsTest {
     }
 };
 
-TEST_F(WindowHandlersTest, FingerboardLoadDrawsDotsThenTheFingerboard) {
-    OnFingerboardWindowLoaded(tavlo);
-    EXPECT_TRUE(tavlo.windows.FingerboardWindowOpen);
-    EXPECT_EQ(ViewCalls(), (Calls{"DrawFingerboardDots", "UpdateFingerboard"}));
-    EXPECT_EQ(fixture.LogLines().back(), "Showing Fingerboard Window");
-}
-
-TEST_F(WindowHandlersTest, UnloadRecordsThePlaceAndClearsTheFlag) {
-    OnFingerboardWindowLoaded(tavlo);
-    OnFingerboardWindowUnloaded(tavlo, 1500, 3000);
-    EXPECT_FALSE(tavlo.windows.FingerboardWindowOpen);
-    EXPECT_EQ(tavlo.windows.FingerboardLeft, 1500);
-    EXPECT_EQ(tavlo.windows.FingerboardTop, 3000);
-    OnDiagramWindowLoaded(tavlo);
-    OnDiagramWindowUnloaded(tavlo, 9900, 45);
-    EXPECT_FALSE(tavlo.windows.DiagramWindowOpen);
-    EXPECT_EQ(tavlo.windows.DiagramLeft, 9900);
-    EXPECT_EQ(tavlo.windows.DiagramTop, 45);
-}
-
 TEST_F(WindowHandlersTest, DiagramLoadScansSetsBoxesFillsListsAndRedraws) {
     // Stored options: mode on, template on, bass shown, sharps off.
     tavlo.tmpl.NoModeFlag = false;

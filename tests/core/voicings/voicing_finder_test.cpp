@@ -22,11 +22,35 @@ std::vector<int> Frets(const Voicing& voicing) {
     return {voicing.frets.begin(), voicing.frets.begin() + voicing.stringCount};
 }
 
+// Fingers a grip needs, counted plainly: one per fretted string, less what
+// the best single barre saves. A barre lies at one fret across a run of
+// strings that are all stopped at that fret or above; it holds every string
+// of the run at its fret with one finger. Frets here count from the capo.
+int FingersNeeded(const std::vector<int>& frets) {
+    const int n = static_cast<int>(frets.size());
+    int fretted = 0;
+    for (int f : frets) fretted += f > 0 ? 1 : 0;
+    int bestSaving = 0;
+    for (int barre = 1; barre <= 24; ++barre) {
+        for (int first = 0; first < n; ++first) {
+            int held = 0;
+            for (int last = first; last < n; ++last) {
+                const int f = frets[static_cast<std::size_t>(last)];
+                if (f < barre) break;
+                held += f == barre ? 1 : 0;
+                bestSaving = std::max(bestSaving, held - 1);
+            }
+        }
+    }
+    return fretted - bestSaving;
+}
+
 // The rules of a grip written out plainly, to check the search against.
 struct GripRules {
     const VoicingNeck& neck;
     const VoicingChord& chord;
     int span = kDefaultVoicingSpan;
+    std::vector<std::string> mayGo;  // interval names a grip may leave out
 
     bool InChord(int pitchClass) const {
         if (pitchClass == chord.bass) return true;
@@ -37,7 +61,6 @@ struct GripRules {
 
     bool Playable(const std::vector<int>& frets) const {
         const int strings = static_cast<int>(frets.size());
-        const unsigned mayGo = TonesThatMayBeLeftOut(chord, strings);
         std::set<int> sounding;
         int soundingStrings = 0, lowest = 99, highest = 0, bassPitch = 999;
         std::vector<int> fromCapo;
@@ -58,11 +81,13 @@ struct GripRules {
         }
         if (soundingStrings < (strings <= 4 ? strings : 3)) return false;
         if (highest > 0 && highest - lowest >= span) return false;
-        if (CountFingers(fromCapo).fingers > kMaxFingers) return false;
+        if (FingersNeeded(fromCapo) > 4) return false;
         if (chord.bass >= 0 && PitchClassOf(bassPitch) != chord.bass) return false;
         for (std::size_t i = 0; i < chord.tones.size(); ++i) {
             const bool sounds = sounding.count(PitchClassOf(chord.root + chord.tones[i].semitones));
-            if (!sounds && (mayGo & (1u << i)) == 0) return false;
+            const bool mayBeLeftOut =
+                std::find(mayGo.begin(), mayGo.end(), chord.tones[i].name) != mayGo.end();
+            if (!sounds && !mayBeLeftOut) return false;
         }
         return true;
     }
@@ -90,6 +115,7 @@ struct OracleCase {
     VoicingNeck neck;
     const char* chord;
     int span;
+    std::vector<std::string> mayGo;
     const char* why;
 };
 
@@ -98,21 +124,21 @@ TEST(FindVoicings, ListsExactlyThePlayableGrips) {
     const VoicingNeck shortGuitarCapo = {{4, 9, 14, 19, 23, 28}, 6, 2};
     const VoicingNeck balalaika = {{4, 4, 9}, 12, 0};
     const OracleCase cases[] = {
-        {StandardUkulele(), "C", 4, "four strings: all sound"},
-        {StandardUkulele(), "C9", 4, "five notes on four strings: the root may go"},
-        {StandardUkulele(), "Cmaj7", 6, "a wider span"},
-        {shortGuitar, "C", 4, "guitar, first position"},
-        {shortGuitar, "G7", 3, "a narrow span"},
-        {shortGuitar, "Em11", 4, "six notes: the fifth and ninth may go"},
-        {shortGuitar, "D/F#", 4, "the bass asked for"},
-        {shortGuitar, "C/Bb", 4, "a bass outside the chord"},
-        {shortGuitarCapo, "D", 4, "capo at the second fret"},
-        {balalaika, "Am", 4, "three strings, two tuned alike"},
+        {StandardUkulele(), "C", 4, {"5"}, "four strings: all sound"},
+        {StandardUkulele(), "C9", 4, {"1", "5"}, "five notes on four strings: the root may go"},
+        {StandardUkulele(), "Cmaj7", 6, {"5"}, "a wider span"},
+        {shortGuitar, "C", 4, {"5"}, "guitar, first position"},
+        {shortGuitar, "G7", 3, {"5"}, "a narrow span"},
+        {shortGuitar, "Em11", 4, {"5", "9"}, "six notes: the fifth and ninth may go"},
+        {shortGuitar, "D/F#", 4, {"5"}, "the bass asked for"},
+        {shortGuitar, "C/Bb", 4, {"5"}, "a bass outside the chord"},
+        {shortGuitarCapo, "D", 4, {"5"}, "capo at the second fret"},
+        {balalaika, "Am", 4, {"5"}, "three strings, two tuned alike"},
     };
     for (const OracleCase& c : cases) {
         SCOPED_TRACE(std::string(c.chord) + ": " + c.why);
         const VoicingChord chord = Chord(c.chord);
-        const GripRules rules{c.neck, chord, c.span};
+        const GripRules rules{c.neck, chord, c.span, c.mayGo};
         const std::vector<Voicing> voicings = FindVoicings(c.neck, chord, c.span);
         std::set<std::vector<int>> listed;
         for (const Voicing& v : voicings) {

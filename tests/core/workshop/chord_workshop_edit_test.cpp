@@ -269,6 +269,23 @@ TEST_F(ChordEditTest, TheTemplateKeepsItsChordTypeThroughSortsAndRemovals) {
     EXPECT_EQ(tavlo.tmpl.Template.ChordIndex, ChordIndex("m7"));
 }
 
+// The template's own type removed: the first type of the table stands in,
+// and leaving the workshop spells the template with it on the same root.
+TEST_F(ChordEditTest, RemovingTheTemplatesTypeLeavesTheFirstTypeInItsPlace) {
+    tavlo.tmpl.Template.ChordIndex = ChordIndex("maj7");
+    ChooseRow("Cmaj7");
+    f.prompts.answers = {Answer::Yes};
+    OnChordWorkshopRemove(tavlo, ws);
+    ASSERT_EQ(ChordIndex("maj7"), -1);
+    ASSERT_EQ(ChordIndex("5"), 0);
+    EXPECT_EQ(tavlo.tmpl.Template.ChordIndex, 0);
+
+    EXPECT_TRUE(OnChordWorkshopCancel(tavlo, ws));
+    EXPECT_EQ(tavlo.tmpl.Template.Root, 0);
+    EXPECT_EQ(tavlo.tmpl.Template.ChordIndex, 0);
+    EXPECT_EQ(tavlo.tmpl.Template.Name, "C5");
+}
+
 TEST_F(ChordEditTest, SoundTakesTheRowsTypeOrTheMarksOnTheShownRoot) {
     OnWorkshopKeyChosen(tavlo, ws, 9);  // A major
     OnScalePanelClicked(tavlo, ws, 7);  // on E

@@ -375,6 +375,20 @@ TEST_F(InstrumentWorkshopTest, OkKeepsTheGripOnTheSameNeck) {
     EXPECT_EQ(tavlo.fingering.Fret, (std::array<int, 7>{3, 2, 0, 0, 0, 3, -1}));
 }
 
+// The current guitar cut down to four strings: the grip keeps its frets on
+// the four, and the two strings that are gone hold no fret any more.
+TEST_F(InstrumentWorkshopTest, OkAfterTheCurrentInstrumentLostStringsForgetsTheirFrets) {
+    tavlo.fingering.Fret = {3, 2, 0, 0, 1, 3, -1};
+    tavlo.fingering.InTemplate = {true, true, true, true, true, true, false};
+    OnStringsChanged(ws, "4");
+    f.prompts.answers = {Answer::Yes};
+    ASSERT_TRUE(OnInstrumentWorkshopExit(tavlo, ws));
+    EXPECT_EQ(tavlo.instruments.Current().StringCount, 4);
+    EXPECT_EQ(tavlo.fingering.Fret, (std::array<int, 7>{3, 2, 0, 0, -1, -1, -1}));
+    EXPECT_FALSE(tavlo.fingering.InTemplate[4]);
+    EXPECT_FALSE(tavlo.fingering.InTemplate[5]);
+}
+
 TEST_F(InstrumentWorkshopTest, OkRefusesTwoInstrumentsOfOneName) {
     OnNewInstrument(tavlo, ws);
     OnNewInstrument(tavlo, ws);  // two "New instrument"s
