@@ -238,6 +238,12 @@ void BuildStatusLine(const ChordRecord& chord, std::string& text) {
     }
 }
 
+std::string CapoShapeName(const ChordLibrary& chords, const ChordRecord& chord, int capo) {
+    if (capo <= 0 || chord.ChordIndex < 0 || chord.ChordIndex >= chords.ChordCount) return {};
+    const ChordRecord& type = chords.Chords[static_cast<std::size_t>(chord.ChordIndex)];
+    return PitchClassName(((chord.Root - capo) % 12 + 12) % 12) + type.Name;
+}
+
 void NameFingeredStrings(Fingering& fingering, const CurrentStrings& strings,
                          const ChordRecord* chord) {
     const PitchClassNames names = NamesByPitchClass(chord);

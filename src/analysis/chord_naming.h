@@ -40,6 +40,11 @@ void BuildSelectedChord(ChordLibrary& chords, const ChordRecord& entry, bool enh
 // "C = C major = C E G ", or "Cannot resolve chord name" without a chord.
 void BuildStatusLine(const ChordRecord& chord, std::string& text);
 
+// The chord the grip would be without the capo, as players name a capo
+// shape: D with the capo at 2 is played as a "C" shape. Empty without a
+// chord or a capo.
+std::string CapoShapeName(const ChordLibrary& chords, const ChordRecord& chord, int capo);
+
 // Each played string is named as a tone of the chord, or by its plain name
 // without one; its pitch class is set too. A string not played keeps its name.
 void NameFingeredStrings(Fingering& fingering, const CurrentStrings& strings,

@@ -53,6 +53,18 @@ void FindMissingIntervals(Tavlo& tavlo) {
                           scan.missingIntervalsText);
 }
 
+// With the capo keeping the shape, the player also reads which shape they
+// hold: "D, C shape = D major = D F# A".
+void BuildStatusLineWithShape(Tavlo& tavlo) {
+    ScanState& scan = tavlo.scan;
+    BuildStatusLine(scan.SelectedChord, scan.statusText);
+    if (!tavlo.player.CapoKeepsShape) return;
+    const std::string shape =
+        CapoShapeName(tavlo.chords, scan.SelectedChord, tavlo.instruments.CurrentCapo);
+    if (!shape.empty())
+        scan.statusText.insert(scan.SelectedChord.Name.size(), ", " + shape + " shape");
+}
+
 }  // namespace
 
 void ListScanResults(Tavlo& tavlo) {
@@ -102,7 +114,7 @@ void UpdateChordScanLst(Tavlo& tavlo) {
 void UpdateChordScanResult(Tavlo& tavlo) {
     const bool windowOpen = tavlo.windows.DiagramWindowOpen;
     SelectChord(tavlo);
-    if (windowOpen) BuildStatusLine(tavlo.scan.SelectedChord, tavlo.scan.statusText);
+    if (windowOpen) BuildStatusLineWithShape(tavlo);
     NameStrings(tavlo);
     if (windowOpen) {
         FindMissingIntervals(tavlo);

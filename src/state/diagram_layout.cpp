@@ -5,6 +5,7 @@
 
 #include "base/number_text.h"
 #include "state/log.h"
+#include "state/player_options.h"
 #include "state/tavlo.h"
 
 namespace tavlo {
@@ -26,6 +27,7 @@ void Store(Tavlo& tavlo, const DiagramLayoutChoice& choice) {
     options.DiagramCapoPositionFlag = FlagValue(choice.capoPosition);
     options.DiagramChordPositionFlag = FlagValue(choice.chordPosition);
     options.DiagramRange = kShortestRange + std::clamp(choice.rangeIndex, 0, kLastRangeIndex);
+    SetChartStartsAtLowestFret(tavlo, choice.startAtLowestFret);
 }
 
 void LogOption(Tavlo& tavlo, const char* name, int value) {
@@ -36,9 +38,12 @@ void LogOption(Tavlo& tavlo, const char* name, int value) {
 
 DiagramLayoutChoice CurrentDiagramLayout(const Tavlo& tavlo) {
     const DiagramOptions& options = tavlo.diagram;
-    return {options.DiagramTuningFlag != 0, options.DiagramPlayedNotesFlag != 0,
-            options.DiagramCapoPositionFlag != 0, options.DiagramChordPositionFlag != 0,
-            std::clamp(options.DiagramRange - kShortestRange, 0, kLastRangeIndex)};
+    return {options.DiagramTuningFlag != 0,
+            options.DiagramPlayedNotesFlag != 0,
+            options.DiagramCapoPositionFlag != 0,
+            options.DiagramChordPositionFlag != 0,
+            std::clamp(options.DiagramRange - kShortestRange, 0, kLastRangeIndex),
+            tavlo.player.ChartStartsAtLowestFret};
 }
 
 void ApplyDiagramLayout(Tavlo& tavlo, const DiagramLayoutChoice& choice) {

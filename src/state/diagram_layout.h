@@ -14,6 +14,7 @@ struct DiagramLayoutChoice {
     bool capoPosition = false;
     bool chordPosition = false;
     int rangeIndex = 0;
+    bool startAtLowestFret = false;  // kept in Tavlo.opt
 
     bool operator==(const DiagramLayoutChoice&) const = default;
 };

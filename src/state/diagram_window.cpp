@@ -80,6 +80,7 @@ ChartInput ChartInputFromState(const Tavlo& tavlo) {
     input.showCapoPosition = options.DiagramCapoPositionFlag != 0;
     input.showChordPosition = options.DiagramChordPositionFlag != 0;
     input.range = ChartRange(options.DiagramRange);
+    input.startAtLowestFret = tavlo.player.ChartStartsAtLowestFret;
     const ScanState& scan = tavlo.scan;
     if (scan.SelectedScanResult >= 0 && scan.SelectedScanResult < scan.ScanResultCount) {
         input.title = scan.ScanResults[static_cast<std::size_t>(scan.SelectedScanResult)].Name;

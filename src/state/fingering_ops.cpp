@@ -20,6 +20,20 @@ int& FretOf(Tavlo& tavlo, int s) {
     return tavlo.fingering.Fret[static_cast<std::size_t>(s)];
 }
 
+// The grip moves up or down the neck with the capo, open strings included,
+// when all of it stays on the fingerboard; false when it would not.
+bool MoveShapeWithCapo(Tavlo& tavlo, int shift) {
+    const int strings = CurrentStringCount(tavlo);
+    for (int s = 0; s < strings; ++s) {
+        const int fret = FretOf(tavlo, s);
+        if (fret >= 0 && (fret + shift < 0 || fret + shift > CurrentFretCount(tavlo))) return false;
+    }
+    for (int s = 0; s < strings; ++s) {
+        if (FretOf(tavlo, s) >= 0) FretOf(tavlo, s) += shift;
+    }
+    return true;
+}
+
 }  // namespace
 
 void FingerString(Tavlo& tavlo, int s, int f, MouseButton button) {
@@ -81,6 +95,11 @@ void ChangeCapo(Tavlo& tavlo, int capo) {
     if (capo < 0 || capo > kMaxCapo) return;
     const int strings = CurrentStringCount(tavlo);
     const int oldCapo = tavlo.instruments.CurrentCapo;
+    // A grip that cannot move whole falls back to the usual rule below.
+    if (tavlo.player.CapoKeepsShape && MoveShapeWithCapo(tavlo, capo - oldCapo)) {
+        tavlo.instruments.CurrentCapo = capo;
+        return;
+    }
     // Strings open at a capo that moves down would suddenly ring at a lower
     // pitch the player never chose: mute them.
     if (capo < oldCapo) {

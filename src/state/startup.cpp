@@ -11,6 +11,7 @@
 #include "state/midi_output.h"
 #include "state/octave_mark_options.h"
 #include "state/options_file.h"
+#include "state/player_options.h"
 #include "state/tavlo.h"
 #include "state/theory_tables.h"
 #include "state/toolbar_handlers.h"
@@ -95,6 +96,7 @@ bool ReadDataFiles(Tavlo& tavlo) {
     if (!ChordsFile(tavlo, 1) || !InstrumentsFile(tavlo, 1)) return false;
     ReadOptionsFile(tavlo);
     ApplyOctaveMarkOptions(tavlo);
+    ReadPlayerOptions(tavlo);
     return true;
 }
 

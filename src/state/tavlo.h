@@ -128,6 +128,12 @@ struct ToolbarState {
     std::string instrumentSoundText = "<< MIDI not enabled >>";
 };
 
+// Tavlo.opt's settings for how the program treats a player's grip.
+struct PlayerOptions {
+    bool CapoKeepsShape = false;           // a capo change moves the grip with it
+    bool ChartStartsAtLowestFret = false;  // the chord chart starts at the grip
+};
+
 // Chord files: the record of the last file read or written, and the archiver.
 struct ChordFileState {
     ChordFileRecord record;
@@ -154,6 +160,7 @@ struct Tavlo {
     ChordFileState chordFile;
     OptionsState options;  // Tavlo.opt
     VoicingsState voicings;
+    PlayerOptions player;
     // Octave marks of Tavlo.opt that no tuning took; the rest live in the tunings.
     OctaveMarkState octaveMarks;
 

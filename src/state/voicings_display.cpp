@@ -56,8 +56,8 @@ ChartInput VoicingChartInput(const Tavlo& tavlo, const Voicing& voicing) {
     // A grip as wide as the span fits on a chart that shows one fret more.
     input.range = std::max(ChartRange(5), voicing.span);
     input.title = VoicingFretsText(voicing);
-    // The fret number only where the chart does not start at the nut (or capo).
-    input.showChordPosition = ComputeChartValues(input).baseFret > input.capo;
+    // Grips up the neck start at their lowest fret and carry its number.
+    input.startAtLowestFret = true;
     return input;
 }
 

@@ -37,7 +37,7 @@ ConfigForm::ConfigForm(Tavlo& tavlo, QWidget* parent) : QDialog(parent), tavlo_(
     setWindowTitle("Diagram Layout");
     // No close box: the dialog ends with Cancel or OK.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    setFixedSize(TwipsSize(5040, 2175));
+    setFixedSize(TwipsSize(5040, 2535));
     BuildControls();
     const DiagramLayoutChoice current = CurrentDiagramLayout(tavlo_);
     tuningCheck_->setChecked(current.tuning);
@@ -45,12 +45,13 @@ ConfigForm::ConfigForm(Tavlo& tavlo, QWidget* parent) : QDialog(parent), tavlo_(
     capoPositionCheck_->setChecked(current.capoPosition);
     chordPositionCheck_->setChecked(current.chordPosition);
     fretRadio_[static_cast<std::size_t>(current.rangeIndex)]->setChecked(true);
+    lowestFretCheck_->setChecked(current.startAtLowestFret);
 }
 
 void ConfigForm::BuildControls() {
     auto* panel = new QWidget(this);
     panel->setObjectName("Panel");
-    panel->setGeometry(TwipsRect(120, 120, 3495, 1935));
+    panel->setGeometry(TwipsRect(120, 120, 3495, 2295));
     auto* show = new QGroupBox("Show in diagram:", panel);
     show->setGeometry(TwipsRect(0, 0, 3495, 1095));
     tuningCheck_ = AddCheck(show, "TuningCheck", "Tuning", 120, 360);
@@ -66,8 +67,11 @@ void ConfigForm::BuildControls() {
         connect(radio, &QRadioButton::clicked, this, &ConfigForm::MarkChanged);
         fretRadio_[i] = radio;
     }
-    for (QCheckBox* check :
-         {tuningCheck_, playedNotesCheck_, capoPositionCheck_, chordPositionCheck_}) {
+    lowestFretCheck_ = new QCheckBox("Start at the lowest fret", panel);
+    lowestFretCheck_->setObjectName("LowestFretCheck");
+    lowestFretCheck_->setGeometry(TwipsRect(120, 2010, 3300, 255));
+    for (QCheckBox* check : {tuningCheck_, playedNotesCheck_, capoPositionCheck_,
+                             chordPositionCheck_, lowestFretCheck_}) {
         connect(check, &QCheckBox::clicked, this, &ConfigForm::MarkChanged);
     }
     auto* apply = AddButton(this, "ApplyCommand", "Apply", 720);
@@ -94,9 +98,12 @@ int ConfigForm::exec() {
 }
 
 DiagramLayoutChoice ConfigForm::Choice() const {
-    DiagramLayoutChoice choice{tuningCheck_->isChecked(), playedNotesCheck_->isChecked(),
-                               capoPositionCheck_->isChecked(), chordPositionCheck_->isChecked(),
-                               0};
+    DiagramLayoutChoice choice{tuningCheck_->isChecked(),
+                               playedNotesCheck_->isChecked(),
+                               capoPositionCheck_->isChecked(),
+                               chordPositionCheck_->isChecked(),
+                               0,
+                               lowestFretCheck_->isChecked()};
     for (std::size_t i = 0; i < fretRadio_.size(); ++i) {
         if (fretRadio_[i]->isChecked()) choice.rangeIndex = static_cast<int>(i);
     }

@@ -37,6 +37,7 @@ class ConfigForm : public QDialog {
     QCheckBox* tuningCheck_ = nullptr;
     QCheckBox* playedNotesCheck_ = nullptr;
     QCheckBox* capoPositionCheck_ = nullptr;
+    QCheckBox* lowestFretCheck_ = nullptr;
     QCheckBox* chordPositionCheck_ = nullptr;
     std::array<QRadioButton*, 3> fretRadio_{};
     QPushButton* saveCommand_ = nullptr;

@@ -38,6 +38,7 @@ struct ToolbarMenu {
     QAction* diagramLayout = nullptr;
     QAction* midiOptions = nullptr;
     QAction* generalOptions = nullptr;
+    QAction* capoKeepsShape = nullptr;
     QAction* saveSettings = nullptr;
     QAction* instrumentsWorkshop = nullptr;
     QAction* chordsWorkshop = nullptr;

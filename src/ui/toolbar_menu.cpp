@@ -3,6 +3,8 @@
 
 #include <QMenuBar>
 
+#include "state/player_options.h"
+#include "state/tavlo.h"
 #include "ui/toolbar.h"
 
 namespace tavlo {
@@ -31,7 +33,14 @@ void Toolbar::BuildMenus() {
     menu_.diagramLayout = AddEntry(options, "&Diagram Layout", "DiagramLayoutMenu", false);
     menu_.midiOptions = AddEntry(options, "&MIDI Options", "MidiOptionsMenu", false);
     menu_.generalOptions = AddEntry(options, "&General Options", "GeneralOptionsMenu", false);
+    menu_.capoKeepsShape = AddEntry(options, "Ca&po Keeps the Shape", "CapoKeepsShapeMenu", true);
+    menu_.capoKeepsShape->setCheckable(true);
     menu_.saveSettings = AddEntry(options, "&Save Settings Now", "SaveSettingsMenu", true);
+    // The tick shows the option as it is now, however it was last set.
+    connect(options, &QMenu::aboutToShow, this,
+            [this] { menu_.capoKeepsShape->setChecked(tavlo_.player.CapoKeepsShape); });
+    connect(menu_.capoKeepsShape, &QAction::triggered, this,
+            [this](bool checked) { OnCapoKeepsShapeChosen(tavlo_, checked); });
 
     QMenu* tools = menuBar()->addMenu("&Tools");
     menu_.instrumentsWorkshop =

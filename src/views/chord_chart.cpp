@@ -35,7 +35,7 @@ void AddCross(std::vector<ChartElement>& out, double x) {
     out.emplace_back(ChartLine{x - across, bottom, x + across, top, 2});
 }
 
-void AddGrid(std::vector<ChartElement>& out, const ChartInput& input) {
+void AddGrid(std::vector<ChartElement>& out, const ChartInput& input, const ChartValues& v) {
     const int strings = Strings(input);
     const int range = ChartRange(input.range);
     const double spacing = ChartFretSpacing(input.range);
@@ -47,8 +47,11 @@ void AddGrid(std::vector<ChartElement>& out, const ChartInput& input) {
         const double y = kChartNutY + spacing * k;
         out.emplace_back(ChartLine{ChartStringX(0), y, right, y, 1});
     }
-    // The nut stays thick also when the chart starts higher up the neck.
-    out.emplace_back(ChartLine{ChartStringX(0), kChartNutY, right, kChartNutY, 3});
+    // Charts placed by their highest fret keep the nut thick also higher up
+    // the neck; a chart that starts at the lowest fret shows the nut only
+    // where it is there.
+    const bool nut = !input.startAtLowestFret || ChartStartsAtNut(input, v);
+    out.emplace_back(ChartLine{ChartStringX(0), kChartNutY, right, kChartNutY, nut ? 3 : 1});
 }
 
 void AddMarkers(std::vector<ChartElement>& out, const ChartInput& input, const ChartValues& v) {
@@ -78,7 +81,9 @@ void AddLabels(std::vector<ChartElement>& out, const ChartInput& input, const Ch
                                        kChartStringSpacing - kNoteGap});
         }
     }
-    if (input.showChordPosition && v.fretted) {
+    // Up the neck, a chart without the nut is placed by its fret number.
+    const bool placeByNumber = input.startAtLowestFret && !ChartStartsAtNut(input, v);
+    if ((input.showChordPosition || placeByNumber) && v.fretted) {
         const double top = kChartNutY + spacing * (v.lowestFret - v.baseFret) - spacing / 2;
         out.emplace_back(ChartText{0, top, NumberText(v.lowestFret - input.capo), 8, false});
     }
@@ -110,8 +115,10 @@ double ChartStringX(int s) {
 ChartValues ComputeChartValues(const ChartInput& input) {
     ChartValues v;
     v.lowestFret = input.fretCount;
+    bool hasOpenString = false;
     for (int s = 0; s < Strings(input); ++s) {
         const int fret = FretOf(input, s);
+        if (fret == input.capo) hasOpenString = true;
         if (fret <= input.capo) continue;
         v.highestFret = std::max(v.highestFret, fret);
         // The lowest fretted note, also where it lies beyond the instrument's
@@ -121,8 +128,18 @@ ChartValues ComputeChartValues(const ChartInput& input) {
     }
     const int range = ChartRange(input.range);
     v.baseFret = std::max(v.highestFret - range, input.capo);
+    // A grip with an open string is read against the nut: the open string
+    // rings there. Any other grip starts at its lowest fret.
+    if (input.startAtLowestFret && v.fretted &&
+        !(hasOpenString && v.highestFret - input.capo <= range)) {
+        v.baseFret = v.lowestFret - 1;
+    }
     v.fits = v.highestFret - v.lowestFret < range;
     return v;
+}
+
+bool ChartStartsAtNut(const ChartInput& input, const ChartValues& values) {
+    return values.baseFret <= input.capo;
 }
 
 std::vector<ChartElement> DrawChordChart(const ChartInput& input) {
@@ -133,7 +150,7 @@ std::vector<ChartElement> DrawChordChart(const ChartInput& input) {
                                    "  Finger cracker chord!\n  Don't try this at home!", 8, false});
         return out;
     }
-    AddGrid(out, input);
+    AddGrid(out, input, values);
     AddMarkers(out, input, values);
     AddLabels(out, input, values);
     out.emplace_back(ChartText{1, 0, input.title, 9, true});

@@ -31,13 +31,17 @@ struct ChartInput {
     bool showCapoPosition = false;
     bool showChordPosition = false;
     int range = 5;  // fret spaces shown: 5, 6 or 7
+    // The first row is the lowest fretted fret, as players draw a grip up the
+    // neck, unless an open string ties the grip to the nut; the nut is drawn
+    // only where the chart starts there.
+    bool startAtLowestFret = false;
     std::string title = " ...";
 };
 
 struct ChartValues {
     int highestFret = 0;  // highest and lowest fret above the capo
     int lowestFret = 0;
-    int baseFret = 0;      // the fret at the nut line of the chart
+    int baseFret = 0;      // the fret at the top line of the chart
     bool fretted = false;  // some string is fretted above the capo
     bool fits = true;      // the grip spans fewer frets than the chart shows
 };
@@ -48,6 +52,10 @@ double ChartFretSpacing(int range);
 double ChartStringX(int s);
 
 ChartValues ComputeChartValues(const ChartInput& input);
+
+// Whether the chart's top line is the nut (or the capo): drawn thick, and no
+// fret number needed to place the grip.
+bool ChartStartsAtNut(const ChartInput& input, const ChartValues& values);
 
 struct ChartLine {
     double x1, y1, x2, y2;

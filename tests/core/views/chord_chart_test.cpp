@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -186,6 +187,80 @@ TEST(ChordChart, SevenFretsNarrowTheSpaces) {
     ASSERT_EQ(lines.size(), 6u + 7u + 1u + 4u * 2u);
     EXPECT_DOUBLE_EQ(lines[6].y1, 12 + 27.0 / 7);
     EXPECT_EQ(lines[13].penWidth, 3);
+}
+
+// Charts that start at the lowest fret, as players draw grips up the neck.
+struct LowestFretCase {
+    const char* what;
+    ChartInput input;
+    int firstRow;       // the fret of the chart's first row
+    int nutPen;         // the top line: 3 for the nut, 1 for a fret
+    const char* place;  // the fret number beside the first row, or "" for none
+};
+
+void PrintTo(const LowestFretCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+ChartInput FromLowestFret(std::array<int, 6> frets, int capo = 0) {
+    ChartInput input = Grip(frets, capo);
+    input.startAtLowestFret = true;
+    return input;
+}
+
+const LowestFretCase kLowestFretCases[] = {
+    {"open C starts at the nut", FromLowestFret({-1, 3, 2, 0, 1, 0}), 1, 3, ""},
+    {"open A starts at the nut, its open strings ring there", FromLowestFret({-1, 0, 2, 2, 2, 0}),
+     1, 3, ""},
+    {"the A barre at fret 5", FromLowestFret({5, 7, 7, 6, 5, 5}), 5, 1, " 5"},
+    {"the C barre at fret 3", FromLowestFret({-1, 3, 5, 5, 5, 3}), 3, 1, " 3"},
+    {"E7#9 at fret 6", FromLowestFret({-1, 7, 6, 7, 8, -1}), 6, 1, " 6"},
+    {"a grip at the twelfth fret", FromLowestFret({12, 14, 14, 13, 12, 12}), 12, 1, " 12"},
+    {"a grip with fret 1 starts at the nut", FromLowestFret({1, 3, 3, 2, 1, 1}), 1, 3, ""},
+    {"the capo is the nut: a grip right above it", FromLowestFret({-1, 2, 4, 4, 4, 2}, 2), 3, 3,
+     ""},
+    {"a grip above the capo counts from the capo", FromLowestFret({7, 9, 9, 8, 7, 7}, 2), 7, 1,
+     " 5"},
+    {"an open string high on the neck does not pull the chart down",
+     FromLowestFret({0, 7, 9, 9, 9, 0}), 7, 1, " 7"},
+};
+
+class LowestFretTable : public ::testing::TestWithParam<LowestFretCase> {};
+
+TEST_P(LowestFretTable, FirstRowNutAndFretNumber) {
+    const LowestFretCase& c = GetParam();
+    const auto elements = DrawChordChart(c.input);
+    const double space = 27.0 / 5;
+    double lowestDot = 1e9;
+    for (const ChartCircle& dot : Only<ChartCircle>(elements)) {
+        if (dot.filled) lowestDot = std::min(lowestDot, dot.y);
+    }
+    // The lowest fretted fret's dots lie in the row of that fret.
+    int lowest = 99;
+    for (int fret : c.input.frets) {
+        if (fret > c.input.capo) lowest = std::min(lowest, fret);
+    }
+    EXPECT_DOUBLE_EQ(lowestDot, 12 + space * (lowest - c.firstRow) + space / 2);
+    const auto lines = Only<ChartLine>(elements);
+    const ChartLine top = lines[static_cast<std::size_t>(c.input.stringCount + 5)];
+    EXPECT_EQ(top.y1, 12);
+    EXPECT_EQ(top.penWidth, c.nutPen);
+    std::string place;
+    for (const ChartText& text : Only<ChartText>(elements)) {
+        if (text.x == 0) {
+            place = text.text;
+            EXPECT_DOUBLE_EQ(text.y, 12 + space / 2);  // beside the first row
+        }
+    }
+    EXPECT_EQ(place, c.place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grips, LowestFretTable, ::testing::ValuesIn(kLowestFretCases));
+
+TEST(ChordChart, WithoutTheOptionAHighGripKeepsTheNut) {
+    const auto lines = Only<ChartLine>(DrawChordChart(Grip({5, 7, 7, 6, 5, 5})));
+    EXPECT_EQ(lines.back().penWidth, 3);
+    EXPECT_EQ(ComputeChartValues(Grip({5, 7, 7, 6, 5, 5})).baseFret, 2);
 }
 
 }  // namespace

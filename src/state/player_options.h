@@ -1,0 +1,26 @@
+#pragma once
+// Tavlo.opt's settings for how the program treats a player's grip: whether a
+// capo change moves the grip with it, and where the chord chart starts.
+
+#include <string_view>
+
+namespace tavlo {
+
+struct Tavlo;
+
+inline constexpr std::string_view kCapoKeepsShapeKey = "CapoKeepsShape";
+inline constexpr std::string_view kChartStartsAtLowestFretKey = "ChartStartsAtLowestFret";
+
+// Once the options file is read; both are off when missing or unreadable.
+void ReadPlayerOptions(Tavlo& tavlo);
+
+// Each keeps its value in the options, which are saved with the workspace.
+void SetCapoKeepsShape(Tavlo& tavlo, bool on);
+void SetChartStartsAtLowestFret(Tavlo& tavlo, bool on);
+
+// The Options menu's "Capo Keeps the Shape": logs, keeps the value, and the
+// chord window's status line names the shape, or stops naming it. The grip
+// stays as it is: the option acts on the next capo change.
+void OnCapoKeepsShapeChosen(Tavlo& tavlo, bool on);
+
+}  // namespace tavlo
