@@ -72,7 +72,8 @@ TEST_F(ToolbarTest, MenuBarHoldsEveryEntryWithItsAccessKey) {
     EXPECT_EQ(captions,
               (std::vector<std::string>{
                   "&File: &Open Chord &Save Chord - Copy Diagram to &Clipboard - E&xit",
-                  "&Options: &Diagram Layout &MIDI Options &General Options &Save Settings Now",
+                  "&Options: &Diagram Layout &MIDI Options &General Options Ca&po Keeps the Shape "
+                  "&Save Settings Now",
                   "&Tools: &Instruments Workshop &Chords Workshop",
                   "&Window: &Chords &Fingerboard &Keyboard &Notation &Voicings - Show &All",
                   "&Help: &Tavlo Help - &About Tavlo"}));

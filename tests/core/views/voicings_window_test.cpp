@@ -357,13 +357,19 @@ TEST_F(VoicingsWindowTest, ChartsShowTheGripTitledWithItsFrets) {
     EXPECT_EQ(open.title, "x32010");
     EXPECT_EQ(open.stringCount, 6);
     EXPECT_EQ(open.frets, (std::array<int, 6>{-1, 3, 2, 0, 1, 0}));
-    EXPECT_FALSE(open.showChordPosition) << "a chart at the nut needs no fret number";
+    EXPECT_TRUE(open.startAtLowestFret);
+    EXPECT_EQ(ComputeChartValues(open).baseFret, 0) << "the open C is drawn from the nut";
 
     Voicing high = Grips()[0];
     high.frets = {8, 10, 10, 9, 8, 8};
     high.span = 3;
     const ChartInput up = VoicingChartInput(tavlo, high);
-    EXPECT_TRUE(up.showChordPosition);
+    EXPECT_EQ(ComputeChartValues(up).baseFret, 7) << "the barre at 8 fills the first row";
+    bool numbered = false;
+    for (const ChartElement& e : DrawChordChart(up)) {
+        if (const auto* text = std::get_if<ChartText>(&e)) numbered |= text->text == " 8";
+    }
+    EXPECT_TRUE(numbered) << "a chart up the neck carries its fret number";
     EXPECT_EQ(up.title, "8 10 10 9 8 8");
 
     // Every grip of the widest span fits its chart: no "finger cracker" in the list.
