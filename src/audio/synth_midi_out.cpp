@@ -106,17 +106,76 @@ bool SynthMidiOut::Open() {
     synth_ = std::move(started.synth);
     driver_ = started.driver;
     problem_ = std::move(started.problem);
-    return driver_ != nullptr;
+    if (driver_ == nullptr) return false;
+    StartWatch();
+    return true;
 }
 
 void SynthMidiOut::Send(std::uint32_t packedMessage) {
-    if (synth_ && driver_ != nullptr) synth_->Play(UnpackShortMessage(packedMessage));
+    std::lock_guard lock(mutex_);
+    if (!synth_) return;
+    // Waking: the output opens before the message, so the note plays whole.
+    if (resting_) {
+        driver_ = new_fluid_audio_driver(synth_->Settings(), synth_->Synth());
+        resting_ = driver_ == nullptr;
+    }
+    if (driver_ == nullptr) return;
+    synth_->Play(UnpackShortMessage(packedMessage));
+    lastSent_ = std::chrono::steady_clock::now();
+    changed_.notify_all();
+}
+
+bool SynthMidiOut::Resting() {
+    std::lock_guard lock(mutex_);
+    return resting_;
 }
 
 void SynthMidiOut::Close() {
+    StopWatch();
     if (driver_ != nullptr) delete_fluid_audio_driver(driver_);
     driver_ = nullptr;
+    resting_ = false;
     synth_.reset();
+}
+
+void SynthMidiOut::StartWatch() {
+    lastSent_ = std::chrono::steady_clock::now();
+    watching_ = true;
+    watcher_ = std::thread([this] { Watch(); });
+}
+
+void SynthMidiOut::StopWatch() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!watching_) return;
+        watching_ = false;
+    }
+    changed_.notify_all();
+    watcher_.join();
+}
+
+// Closes the output once nothing has been sent for a while and no voice still
+// sounds (a held note, a long release); checks again after every message.
+void SynthMidiOut::Watch() {
+    std::unique_lock lock(mutex_);
+    while (watching_) {
+        if (resting_) {
+            changed_.wait(lock, [this] { return !watching_ || !resting_; });
+            continue;
+        }
+        const auto due = lastSent_ + kRestAfter;
+        if (changed_.wait_until(
+                lock, due, [this, due] { return !watching_ || lastSent_ + kRestAfter != due; })) {
+            continue;
+        }
+        if (fluid_synth_get_active_voice_count(synth_->Synth()) > 0) {
+            lastSent_ = std::chrono::steady_clock::now();
+            continue;
+        }
+        delete_fluid_audio_driver(driver_);
+        driver_ = nullptr;
+        resting_ = true;
+    }
 }
 
 }  // namespace tavlo::audio

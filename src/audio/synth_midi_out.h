@@ -2,10 +2,14 @@
 // The built-in synthesizer as Tavlo's MIDI output: FluidSynth playing a
 // General MIDI SoundFont through the computer's sound output.
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/fluid_synth.h"
@@ -36,6 +40,13 @@ class SynthMidiOut : public MidiOut {
     // Why the last Open failed, for the log.
     const std::string& Problem() const { return problem_; }
 
+    // Whether the sound output is closed for quiet: the synthesizer stays
+    // loaded, and the next message opens the output again before it plays.
+    bool Resting();
+
+    // How long the synthesizer keeps its output open after the last sound.
+    static constexpr std::chrono::milliseconds kRestAfter{3000};
+
   private:
     struct Started {
         std::unique_ptr<FluidSynth> synth;
@@ -43,12 +54,24 @@ class SynthMidiOut : public MidiOut {
         std::string problem;
     };
     static Started Start(const std::vector<std::filesystem::path>& soundFonts);
+    void StartWatch();
+    void StopWatch();
+    void Watch();
 
     std::vector<std::filesystem::path> soundFonts_;
     std::future<Started> prepared_;
     std::unique_ptr<FluidSynth> synth_;
     _fluid_audio_driver_t* driver_ = nullptr;
     std::string problem_;
+
+    // A silent output still renders silence hundreds of times a second, and
+    // keeps the sound server busy: a watcher closes it once nothing sounds.
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::thread watcher_;
+    bool watching_ = false;
+    bool resting_ = false;
+    std::chrono::steady_clock::time_point lastSent_;
 };
 
 }  // namespace tavlo::audio

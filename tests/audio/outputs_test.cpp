@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 #include "audio/first_open_midi_out.h"
 #include "audio/port_midi_out.h"
@@ -129,6 +130,26 @@ TEST(SynthMidiOutTest, APreparedOpenAnswersAsAPlainOne) {
         audio::SynthMidiOut dropped(soundFonts);
         dropped.Prepare();  // destroyed while it may still be loading
     }
+}
+
+// Quiet, the synthesizer closes its output rather than render silence; the
+// next note opens it again and plays. Needs a sound output, as on a desktop.
+TEST(SynthMidiOutTest, RestsWhenQuietAndWakesForTheNextNote) {
+    audio::SynthMidiOut out(audio::SoundFontCandidates({}));
+    if (!out.Open()) GTEST_SKIP() << "no sound output here: " << out.Problem();
+    out.Send(0x643C90);  // middle C
+    EXPECT_FALSE(out.Resting());
+    std::this_thread::sleep_for(audio::SynthMidiOut::kRestAfter / 2);
+    out.Send(0x003C90);  // released: the quiet starts after its release
+    std::this_thread::sleep_for(audio::SynthMidiOut::kRestAfter / 2);
+    EXPECT_FALSE(out.Resting()) << "a message restarts the wait";
+    std::this_thread::sleep_for(audio::SynthMidiOut::kRestAfter);
+    EXPECT_TRUE(out.Resting());
+    out.Send(0x643C90);
+    EXPECT_FALSE(out.Resting()) << "the note woke the output";
+    out.Send(0x003C90);
+    out.Close();
+    EXPECT_FALSE(out.Resting());
 }
 
 TEST(PortMidiOutTest, SkipsThePassThroughPort) {
