@@ -20,9 +20,6 @@ namespace {
 
 constexpr int kSlots = 6;  // interval slots 0..5 of a chord record
 constexpr int kLargestChord = 6;
-constexpr int kBassAsRoot = 3;
-constexpr int kVeryLoose = 2;
-constexpr int kExact = 0;
 
 struct Candidate {
     int chordIndex;
@@ -133,11 +130,11 @@ int FillResults(ChordLibrary& chords, const FingeredNotes& notes, const ScanSett
                 ScanResultTable& results) {
     const int matchMode = settings.matchMode;
     int count = 0;
-    const RootFinder finder(notes, matchMode == kExact, matchMode == kBassAsRoot);
+    const RootFinder finder(notes, matchMode == kMatchExactly, matchMode == kMatchBassAsRoot);
     const CandidateWalk walk(CurrentChordMasks(chords), finder);
     std::array<Candidate, kMaxChords> candidates;
     for (int size = notes.distinct; size <= kLargestChord; ++size) {
-        if (count > 0 && matchMode != kVeryLoose) return count;
+        if (count > 0 && matchMode != kMatchVeryLoosely) return count;
         // Two notes are an interval, not an incomplete chord.
         if (notes.distinct < 3 && size > notes.distinct) return count;
         int found = 0;
@@ -241,7 +238,7 @@ void BuildStatusLine(const ChordRecord& chord, std::string& text) {
 std::string CapoShapeName(const ChordLibrary& chords, const ChordRecord& chord, int capo) {
     if (capo <= 0 || chord.ChordIndex < 0 || chord.ChordIndex >= chords.ChordCount) return {};
     const ChordRecord& type = chords.Chords[static_cast<std::size_t>(chord.ChordIndex)];
-    return PitchClassName(((chord.Root - capo) % 12 + 12) % 12) + type.Name;
+    return PitchClassName(Modulo12(chord.Root - capo)) + type.Name;
 }
 
 void NameFingeredStrings(Fingering& fingering, const CurrentStrings& strings,

@@ -15,6 +15,11 @@ namespace tavlo {
 inline constexpr int kMaxScanResults = 101;
 using ScanResultTable = std::array<ChordRecord, kMaxScanResults>;
 
+// The match modes, in the order of the chord window's list.
+inline constexpr int kMatchExactly = 0;
+inline constexpr int kMatchVeryLoosely = 2;
+inline constexpr int kMatchBassAsRoot = 3;
+
 struct ScanSettings {
     int matchMode = 0;        // 0 exact, 1 loose, 2 very loose, 3 bass as root
     bool hideBass = false;    // no " (E)" after a name whose bass is not its root

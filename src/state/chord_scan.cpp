@@ -14,8 +14,6 @@ namespace tavlo {
 
 namespace {
 
-constexpr int kExact = 0;
-
 ScanSettings CurrentScanSettings(const ScanState& scan) {
     return {scan.ScanMatchMode, scan.BassMode == 1, scan.EnharmonicEquivalents};
 }
@@ -45,7 +43,7 @@ void NameStrings(Tavlo& tavlo) {
 // Exact matches miss nothing.
 void FindMissingIntervals(Tavlo& tavlo) {
     ScanState& scan = tavlo.scan;
-    if (scan.ScanMatchMode == kExact || scan.SelectedScanResult < 0) {
+    if (scan.ScanMatchMode == kMatchExactly || scan.SelectedScanResult < 0) {
         scan.missingIntervalsText.clear();
         return;
     }
