@@ -5,11 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "audio/offline_synth.h"
 #include "audio/sound_font.h"
+#include "audio/synth_midi_out.h"
 #include "sound/midi_message.h"
 
 namespace {
@@ -73,5 +76,28 @@ void BM_RenderOneSecondOfChord(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderOneSecondOfChord)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The first note after a quiet spell: the synthesizer has closed its sound
+// output to cost nothing, and the note-on must open it again before it plays.
+// Timed is the hand-over, from the note-on to Send's return; the output's own
+// buffer (three periods) comes on top of it before the note is heard. Needs a
+// sound output (a PulseAudio null sink will do).
+void BM_FirstNoteAfterQuiet(benchmark::State& state) {
+    tavlo::audio::SynthMidiOut synth({SoundFont()});
+    if (!synth.Open()) {
+        state.SkipWithError(("no sound output: " + synth.Problem()).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        while (!synth.Resting()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto start = std::chrono::steady_clock::now();
+        synth.Send(PackShortMessage(0x91, 64, 127));
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        synth.Send(PackShortMessage(0x91, 64, 0));
+    }
+    synth.Close();
+}
+BENCHMARK(BM_FirstNoteAfterQuiet)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 }  // namespace

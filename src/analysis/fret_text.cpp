@@ -131,7 +131,9 @@ NoteNamesText FitOctaveNumbers(std::vector<int> pitchClasses, const std::vector<
     for (std::size_t s = 0; s < count; ++s) {
         const int mark = above[s] - std::min(lowest, 0);
         if (mark > kMaxOctaveMark) {
-            return {{}, Quoted(names[s]) + " lies more than two octaves above the strings below it", {}};
+            return {{},
+                    Quoted(names[s]) + " lies more than two octaves above the strings below it",
+                    {}};
         }
         result.octaves.push_back(mark);
     }

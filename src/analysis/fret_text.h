@@ -31,7 +31,7 @@ FretText ParseFretText(std::string_view text);
 struct NoteNamesText {
     std::vector<int> pitchClasses;
     std::string error;
-    std::vector<int> octaves;  // one per name, 0 without a mark
+    std::vector<int> octaves;                          // one per name, 0 without a mark
     std::optional<int> registerOctave = std::nullopt;  // given by octave numbers
 };
 

@@ -14,8 +14,8 @@
 //     OctaveMarks=Ukulele	Standard	1000
 //
 // The digits run from the lowest string (index 0) and count octaves, 0 to 2.
-// (library/tuning_lines.h tells how the names are matched.) A line that names nothing here, or gives another number of
-// strings than the instrument has, is ignored and kept as it is.
+// (library/tuning_lines.h tells how the names are matched.) A line that names nothing here, or
+// gives another number of strings than the instrument has, is ignored and kept as it is.
 
 #include <optional>
 #include <string>

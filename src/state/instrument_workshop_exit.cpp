@@ -11,9 +11,9 @@
 #include "state/chord_scan.h"
 #include "state/instrument_workshop.h"
 #include "state/interfaces.h"
-#include "state/tuning_options.h"
 #include "state/tavlo.h"
 #include "state/toolbar_handlers.h"
+#include "state/tuning_options.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {

@@ -70,7 +70,8 @@ void UpdateOpenStringPitches(Tavlo& tavlo) {
         fingering.WrittenOctaveUp = true;
         return;
     }
-    const OpenStrings open = ComputeOpenStrings(lib.CurrentTuningRecord(), lib.Current().StringCount);
+    const OpenStrings open =
+        ComputeOpenStrings(lib.CurrentTuningRecord(), lib.Current().StringCount);
     fingering.OpenPitch = open.pitch;
     fingering.RegisterShift = open.registerShift;
     fingering.WrittenOctaveUp = open.writtenOctaveUp;

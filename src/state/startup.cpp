@@ -9,12 +9,12 @@
 #include "state/log.h"
 #include "state/messages.h"
 #include "state/midi_output.h"
-#include "state/tuning_options.h"
 #include "state/options_file.h"
 #include "state/player_options.h"
 #include "state/tavlo.h"
 #include "state/theory_tables.h"
 #include "state/toolbar_handlers.h"
+#include "state/tuning_options.h"
 #include "state/voicings_window.h"
 #include "state/workspace_file.h"
 #include "theory/intervals.h"
@@ -159,22 +159,28 @@ StartupResult RunStartup(Tavlo& tavlo, Shell& shell, const StartupInfo& info) {
 
     LogLines(tavlo, {"Showing Tavlo splash"});
     shell.ShowSplash();
+    shell.StartPhaseDone("splash");
     CreateMessageTable(tavlo);
     if (!ReadDataFiles(tavlo)) {
         tavlo.views->SetBusyPointer(false);
         return StartupResult::Failed;
     }
     ResetAnalysisState(tavlo);
+    shell.StartPhaseDone("data files");
     OpenMidiOutput(tavlo);
+    shell.StartPhaseDone("sound output");
 
     ShowOpenViewWindows(tavlo, shell);
+    shell.StartPhaseDone("view windows");
     LoadMainWindow(tavlo, shell);
+    shell.StartPhaseDone("main window");
     shell.CloseSplash();
 
     UpdateChordTemplate(tavlo);
     ShowInstrumentMIDIPatch(tavlo);
     tavlo.views->UpdateFingerboard();
     tavlo.views->SetBusyPointer(false);
+    shell.StartPhaseDone("filled");
     LogLines(tavlo, {"All set, there we go!", kRule, ""});
     return StartupResult::Ok;
 }

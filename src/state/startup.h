@@ -39,6 +39,10 @@ class Shell {
     virtual void ShowVoicingsWindow() {}
     virtual void CloseVoicingsWindow() {}
     virtual std::optional<WindowPosition> VoicingsWindowPosition() { return std::nullopt; }
+
+    // The start has finished one of its phases: where the time goes, for
+    // whoever measures the start (the windowed program prints it on request).
+    virtual void StartPhaseDone(const char* /*phase*/) {}
 };
 
 struct StartupInfo {

@@ -27,8 +27,8 @@ void ApplyLines(Tavlo& tavlo, std::string_view key, UnappliedTuningLines& kept,
     kept.unapplied.clear();
     for (const std::string& value : OptionList(tavlo.options, key)) {
         if (auto problem = apply(tavlo.instruments, value)) {
-            WriteLog(tavlo, "Tavlo.opt: " + std::string(key) + "=" + value + " " + *problem +
-                                ", ignored");
+            WriteLog(tavlo,
+                     "Tavlo.opt: " + std::string(key) + "=" + value + " " + *problem + ", ignored");
             kept.unapplied.push_back(value);
         }
     }

@@ -14,6 +14,7 @@
 #include "ui/logon_form.h"
 #include "ui/midi_options_form.h"
 #include "ui/score_form.h"
+#include "ui/start_phases.h"
 #include "ui/twips.h"
 #include "ui/voicings_form.h"
 #include "ui/workshop_menu.h"
@@ -60,6 +61,10 @@ void TavloFrame::ShowSplash() {
     splash_->show();
     // Start-up handles no window events; the splash only needs to be painted.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TavloFrame::StartPhaseDone(const char* phase) {
+    PrintStartPhase(phase);
 }
 
 void TavloFrame::CloseSplash() {

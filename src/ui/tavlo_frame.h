@@ -56,6 +56,7 @@ class TavloFrame : public Shell, public ToolbarHost {
     void ShowViewWindow(ViewWindow window) override;
     void CloseViewWindow(ViewWindow window) override;
     void ShowMainWindow() override;
+    void StartPhaseDone(const char* phase) override;
     std::optional<WindowPosition> ViewWindowPosition(ViewWindow window) override;
     std::optional<WindowPosition> MainWindowPosition() override;
 

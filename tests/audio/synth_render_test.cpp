@@ -102,7 +102,7 @@ TEST_F(RenderTest, TheArpeggioIsRenderedWithItsWaits) {
 
 struct RegisterCase {
     const char* instrument;
-    std::array<int, 7> notes;   // pitch classes, lowest string first
+    std::array<int, 7> notes;  // pitch classes, lowest string first
     std::array<int, 6> marks;
     int registerOctave;
     int strings;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "audio/first_open_midi_out.h"
 #include "state/tavlo.h"
 #include "ui/artwork.h"
+#include "ui/start_phases.h"
 #include "ui/tavlo_frame.h"
 
 namespace {
@@ -44,6 +46,7 @@ std::unique_ptr<tavlo::audio::FirstOpenMidiOut> PreparedMidiOut() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    tavlo::MarkProgramStart();
     auto midiOut = PreparedMidiOut();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tavlo");
@@ -51,6 +54,7 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(QFont("Arial", 8));
     // The program ends when the user agrees at the save question, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    tavlo::PrintStartPhase("qt");
 
     tavlo::Tavlo tavlo;
     tavlo::StartupInfo info{QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
@@ -58,9 +62,12 @@ int main(int argc, char* argv[]) {
     if (!midiOut) midiOut = tavlo::audio::MakeDefaultMidiOut(info.programFolder);
     tavlo.midiOut = midiOut.get();
     tavlo::TavloFrame frame(tavlo);
+    tavlo::PrintStartPhase("windows built");
     if (!frame.Start(info)) return frame.ExitStatus().value_or(tavlo::kExitDataFileFailed);
     // With sound switched off the prepared output would hold the sound device for nothing.
     midiOut->Unprepare();
+    tavlo::PrintStartPhase("started");
+    QTimer::singleShot(0, [] { tavlo::PrintStartPhase("first events"); });
     int status = QApplication::exec();
     return frame.ExitStatus().value_or(status);
 }

@@ -123,14 +123,14 @@ struct OctaveNumbersCase {
 // Octave numbers become the marks and register that sound the same pitches.
 TEST(ParseNoteNames, OctaveNumbersGiveMarksAndTheRegister) {
     const OctaveNumbersCase cases[] = {
-        {"G4 C4 E4 A4", {1, 0, 0, 0}, 4},     // the ukulele, its G above the C
+        {"G4 C4 E4 A4", {1, 0, 0, 0}, 4},  // the ukulele, its G above the C
         {"E2 A2 D3 G3 B3 E4", {0, 0, 0, 0, 0, 0}, 2},
         {"G4 D3 G3 B3 D4", {2, 0, 0, 0, 0}, 4},  // the banjo's drone
         {"E1 A1 D2 G2", {0, 0, 0, 0}, 1},
-        {"E4 E4 A4", {0, 0, 0}, 4},           // the balalaika's unison
-        {"A3 E3 A4", {1, 0, 1}, 3},           // only the first string above the second
+        {"E4 E4 A4", {0, 0, 0}, 4},  // the balalaika's unison
+        {"A3 E3 A4", {1, 0, 1}, 3},  // only the first string above the second
         {"Bb0,Eb1,Ab1", {0, 0, 0}, 0},
-        {"G4C4E4A4", {1, 0, 0, 0}, 4},        // compact
+        {"G4C4E4A4", {1, 0, 0, 0}, 4},  // compact
     };
     for (const OctaveNumbersCase& c : cases) {
         SCOPED_TRACE(c.text);

@@ -29,7 +29,8 @@ int KeyOf(const std::string& name) {
     static const std::string kLetters = "C D EF G A B";
     int key = static_cast<int>(kLetters.find(name[0]));
     std::size_t i = 1;
-    for (; i < name.size() && (name[i] == '#' || name[i] == 'b'); ++i) key += name[i] == '#' ? 1 : -1;
+    for (; i < name.size() && (name[i] == '#' || name[i] == 'b'); ++i)
+        key += name[i] == '#' ? 1 : -1;
     return key + 12 * (std::stoi(name.substr(i)) + 1);
 }
 
@@ -134,10 +135,11 @@ std::vector<HelpRow> HelpRegisterTable() {
     const std::size_t start = help.find("<a name=\"registers\">");
     const std::size_t end = help.find("</table>", start);
     const std::string table = help.substr(start, end - start);
-    const std::regex row("<tr><td>([^<]+)</td><td>([^<]+)</td><td>([^<]+)</td><td>([^<]+)</td></tr>");
+    const std::regex row(
+        "<tr><td>([^<]+)</td><td>([^<]+)</td><td>([^<]+)</td><td>([^<]+)</td></tr>");
     std::vector<HelpRow> rows;
-    for (auto it = std::sregex_iterator(table.begin(), table.end(), row); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), row);
+         it != std::sregex_iterator(); ++it) {
         rows.push_back({(*it)[1], (*it)[2], (*it)[3], (*it)[4]});
     }
     return rows;
@@ -228,9 +230,9 @@ TEST_F(RegistersTest, ARegisterChangesNoName) {
 TEST_F(RegistersTest, LinesThatFitNoTuningAreLoggedIgnoredAndKept) {
     f.EnableLog();
     const std::vector<std::string> lines = {
-        "Ukulele\tStandard\t5",    // applied
-        "Lute\tRenaissance\t3",    // no such instrument
-        "Ukulele\tStandard\t9",    // no such octave
+        "Ukulele\tStandard\t5",  // applied
+        "Lute\tRenaissance\t3",  // no such instrument
+        "Ukulele\tStandard\t9",  // no such octave
     };
     SetOptionList(tavlo.options, kRegisterKey, lines);
     ApplyTuningOptions(tavlo);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "staff_keyboard_fixture.h"
-#include "state/tuning_options.h"
 #include "state/options_file.h"
+#include "state/tuning_options.h"
 #include "views/keyboard_layout.h"
 
 namespace tavlo::test {
