@@ -23,8 +23,8 @@ struct Build {
     bool diminished = false;
     bool delta = false;                // a Δ without a number is the major seventh
     std::vector<std::string> added;    // interval names: "9", "b9", "#11", "4", "2"
-    std::vector<int> omitted;          // simple degrees: 3, 5, 9 ...
-    std::vector<std::string> altered;  // "b5", "#9", ...
+    std::vector<int> omitted;          // simple degrees: 3, 5, 2 (the ninth) ...
+    std::vector<std::string> altered;  // "b9", "#9", "#11", "b13"
 };
 
 class SymbolReader {
@@ -133,10 +133,8 @@ class SymbolReader {
             b_.fifthAsked = true;
             return true;
         }
-        const std::string_view before = rest_;
         if (EatSharp()) {
             if (NextIsDigit()) return Alter("#");
-            if (before.front() == '-') return false;
             b_.fifth = 8;  // "C7+": augmented
             b_.fifthAsked = true;
             return true;

@@ -14,7 +14,6 @@ constexpr int kMissingTone = 12;
 constexpr int kFifthInBass = 4;
 constexpr int kThirdInBass = 5;
 constexpr int kOtherBass = 6;
-constexpr int kAddedToneInBass = 11;
 constexpr int kNoThird = 6;
 constexpr int kSeventhWithoutFifth = 5;
 constexpr int kUpperToneWithoutNinth = 2;
@@ -101,8 +100,7 @@ int BassPoints(const ChordRecord& type, const TypeShape& shape, int root, int ba
     }
     if (simple == 5) return kFifthInBass;
     if (simple == 3) return kThirdInBass;
-    if (simple == 7) return kOtherBass;
-    return kAddedToneInBass;
+    return kOtherBass;
 }
 
 // R3 to R5: what the name itself says.

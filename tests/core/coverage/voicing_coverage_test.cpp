@@ -44,9 +44,9 @@ const std::vector<KnownMiss> kKnownMisses = {
 
 // Guitar voicings that "Match as players name it" does not name first, and why.
 const std::vector<KnownMiss> kRankedMisses = {
-    {"x3333x", "C11", "C9sus4 has the same notes and misses only the fifth"},
-    {"3x3211", "G11", "as above: G9sus4"},
-    {"x5555x", "D11", "as above: D9sus4"},
+    {"x3333x", "C11", "Bb add9 over C misses nothing; C11 misses its third and fifth"},
+    {"3x3211", "G11", "as above: F add9 over G"},
+    {"x5555x", "D11", "as above: C add9 over D"},
     {"x32332", "C9#11", "C9b5 has these notes and misses nothing"},
     {"x333xx", "C7sus4",
      "C F Bb is also Fsus4 over C, as G C F is Csus4 over G: the smaller chord wins the tie"},
