@@ -140,7 +140,8 @@ void ScanInMode(benchmark::State& state, int matchMode) {
 }
 
 const bool kRegistered = [] {
-    constexpr std::array<const char*, 4> kModeNames = {"exact", "loose", "very-loose", "bass"};
+    constexpr std::array<const char*, 5> kModeNames = {"exact", "loose", "very-loose", "bass",
+                                                       "ranked"};
     for (std::size_t mode = 0; mode < kModeNames.size(); ++mode) {
         benchmark::RegisterBenchmark((std::string("ScanChord/") + kModeNames[mode]).c_str(),
                                      ScanInMode<tavlo::ScanChord>, static_cast<int>(mode));

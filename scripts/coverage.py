@@ -35,7 +35,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLES = [("Guitar", ROOT / "tests/data/voicings_guitar.txt", None),
           ("Ukulele", ROOT / "tests/data/voicings_ukulele.txt", {"Standard": [67, 60, 64, 69]})]
 MODES = [("exact", "Match exactly"), ("loose", "Match loosely"),
-         ("very-loose", "Match very loosely"), ("bass", "Match bass as root")]
+         ("very-loose", "Match very loosely"), ("bass", "Match bass as root"),
+         ("ranked", "Match as players name it")]
 
 LETTERS = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
 SHARP_NAMES = ["C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"]
@@ -273,12 +274,12 @@ def main():
             readings.append((", lowest-sounding string as the bass", octaves))
         for label, true_bass in readings:
             print(f"\n{instrument}: {len(voicings)} voicings ({path.name}){label}")
-            print(f"  {'mode':<20} {'listed':>8} {'first':>8}")
+            print(f"  {'mode':<24} {'listed':>8} {'first':>8}")
             for mode, text in MODES:
                 batches = list(runs(instrument, voicings, true_bass, tunings))
                 listed, first, misses = measure(args.namer, args.data, batches, types, mode)
                 n = len(voicings)
-                print(f"  {text:<20} {100 * listed / n:7.1f}% {100 * first / n:7.1f}%")
+                print(f"  {text:<24} {100 * listed / n:7.1f}% {100 * first / n:7.1f}%")
                 if mode == args.misses:
                     for miss in misses:
                         print("    " + miss)

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "analysis/naming_rank.h"
 #include "analysis/root_finder.h"
 #include "library/chord_masks.h"
 #include "theory/chord_tone_names.h"
@@ -122,36 +124,70 @@ void AppendResult(const ChordLibrary& chords, const ScanSettings& settings,
     ++count;
 }
 
-// Lists every chord type that fits: by size (modes 0, 1 and 3 stop at the
-// first size that gives any), then by root from the bass upward, then in
-// library order. The list holds 101 entries; a scan that finds more keeps the
-// first ones.
-int FillResults(ChordLibrary& chords, const FingeredNotes& notes, const ScanSettings& settings,
-                ScanResultTable& results) {
-    const int matchMode = settings.matchMode;
-    int count = 0;
+// Calls fit(chordIndex, root) for every chord type that fits: by size (modes
+// 0, 1 and 3 stop at the first size that gives any), then by root from the
+// bass upward, then in library order, until fit returns false.
+template <class Fit>
+void WalkFits(ChordLibrary& chords, const FingeredNotes& notes, int matchMode, Fit fit) {
     const RootFinder finder(notes, matchMode == kMatchExactly, matchMode == kMatchBassAsRoot);
     const CandidateWalk walk(CurrentChordMasks(chords), finder);
+    const bool everySize = matchMode == kMatchVeryLoosely || matchMode == kMatchAsPlayersNameIt;
     std::array<Candidate, kMaxChords> candidates;
+    bool any = false;
     for (int size = notes.distinct; size <= kLargestChord; ++size) {
-        if (count > 0 && matchMode != kMatchVeryLoosely) return count;
+        if (any && !everySize) return;
         // Two notes are an interval, not an incomplete chord.
-        if (notes.distinct < 3 && size > notes.distinct) return count;
+        if (notes.distinct < 3 && size > notes.distinct) return;
         int found = 0;
         unsigned roots = walk.Collect(size, candidates, found);
         while (roots != 0) {
             const int offset = std::countr_zero(roots);
             roots &= roots - 1;
             const int root = (notes.bass + offset) % 12;
-            const std::string& rootName = PitchClassName(root);
             for (int c = 0; c < found; ++c) {
                 const Candidate& candidate = candidates[static_cast<std::size_t>(c)];
                 if ((candidate.roots >> offset & 1u) == 0) continue;
-                AppendResult(chords, settings, results, count, candidate.chordIndex, root, rootName,
-                             notes.bass);
-                if (count == kMaxScanResults) return count;
+                any = true;
+                if (!fit(candidate.chordIndex, root)) return;
             }
         }
+    }
+}
+
+// The list holds 101 entries; a scan that finds more keeps the first ones.
+int FillResults(ChordLibrary& chords, const FingeredNotes& notes, const ScanSettings& settings,
+                ScanResultTable& results) {
+    int count = 0;
+    WalkFits(chords, notes, settings.matchMode, [&](int chordIndex, int root) {
+        AppendResult(chords, settings, results, count, chordIndex, root, PitchClassName(root),
+                     notes.bass);
+        return count < kMaxScanResults;
+    });
+    return count;
+}
+
+// Every fit is costed before any is kept, so the 101 kept are the cheapest,
+// not the first found.
+int FillRankedResults(ChordLibrary& chords, const FingeredNotes& notes,
+                      const ScanSettings& settings, ScanResultTable& results) {
+    struct Fit {
+        int cost;
+        int chordIndex;
+        int root;
+    };
+    std::vector<Fit> fits;
+    WalkFits(chords, notes, kMatchAsPlayersNameIt, [&](int chordIndex, int root) {
+        const ChordRecord& type = chords.Chords[static_cast<std::size_t>(chordIndex)];
+        fits.push_back({NamingCost(type, root, notes.pitchClasses, notes.bass), chordIndex, root});
+        return true;
+    });
+    std::stable_sort(fits.begin(), fits.end(),
+                     [](const Fit& a, const Fit& b) { return a.cost < b.cost; });
+    int count = 0;
+    for (const Fit& fit : fits) {
+        if (count == kMaxScanResults) break;
+        AppendResult(chords, settings, results, count, fit.chordIndex, fit.root,
+                     PitchClassName(fit.root), notes.bass);
     }
     return count;
 }
@@ -184,6 +220,9 @@ int ListChordNames(ChordLibrary& chords, const FingeredNotes& notes, const ScanS
                    ScanResultTable& results) {
     // Silence and a single pitch class, also doubled in octaves, name no chord.
     if (notes.distinct <= 1) return 0;
+    if (settings.matchMode == kMatchAsPlayersNameIt) {
+        return FillRankedResults(chords, notes, settings, results);
+    }
     return FillResults(chords, notes, settings, results);
 }
 

@@ -19,16 +19,20 @@ using ScanResultTable = std::array<ChordRecord, kMaxScanResults>;
 inline constexpr int kMatchExactly = 0;
 inline constexpr int kMatchVeryLoosely = 2;
 inline constexpr int kMatchBassAsRoot = 3;
+// Every name of "very loosely", the one a player would say first.
+inline constexpr int kMatchAsPlayersNameIt = 4;
 
 struct ScanSettings {
-    int matchMode = 0;        // 0 exact, 1 loose, 2 very loose, 3 bass as root
+    int matchMode = 0;        // 0 exact, 1 loose, 2 very loose, 3 bass as root, 4 as named
     bool hideBass = false;    // no " (E)" after a name whose bass is not its root
     bool enharmonic = false;  // spell by enharmonic equivalents
 };
 
 // Fills results with every chord type that fits: by size (every mode but
 // "very loosely" stops at the first size that gives any), then by root from
-// the bass upward, then in library order; returns how many. Each entry holds
+// the bass upward, then in library order; returns how many. "As players name
+// it" takes the names of "very loosely" in the order of NamingCost, equal
+// costs in that order. Each entry holds
 // ChordIndex, Root, Name, Description and the pitch class of each chord note
 // in Semitones. A scan that finds more than the table holds keeps the first.
 int ListChordNames(ChordLibrary& chords, const FingeredNotes& notes, const ScanSettings& settings,

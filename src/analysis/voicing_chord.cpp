@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 
+#include "analysis/chord_symbol.h"
 #include "base/quoted.h"
 #include "theory/intervals.h"
+#include "theory/note_names.h"
+#include "theory/pitch_names.h"
 
 namespace tavlo {
 
@@ -52,36 +56,126 @@ unsigned TonesMask(const std::vector<ChordTone>& tones) {
     return mask;
 }
 
-// The longest type name that the text begins with and that is followed by
-// nothing or by a slash; nullptr when none is.
-const ChordRecord* LongestTypeAt(std::string_view rest, const ChordLibrary& library) {
-    const ChordRecord* best = nullptr;
-    for (int i = 0; i < library.ChordCount && i < kMaxChords; ++i) {
-        const ChordRecord& type = library.Chords[static_cast<std::size_t>(i)];
-        if (!rest.starts_with(type.Name)) continue;
-        const std::string_view after = rest.substr(type.Name.size());
-        if (!after.empty() && after.front() != '/') continue;
-        if (best == nullptr || type.Name.size() > best->Name.size()) best = &type;
+// ♯ and ♭ read as # and b.
+std::string PlainAccidentals(std::string_view text) {
+    std::string plain;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("\xE2\x99\xAF") || rest.starts_with("\xE2\x99\xAD")) {
+            plain += rest[2] == '\xAF' ? '#' : 'b';
+            at += 2;
+        } else {
+            plain += text[at];
+        }
     }
-    return best;
+    return plain;
 }
 
-// Root spelled with `rootLength` characters, the rest a type name and an
-// optional bass. Returns false when this split does not read.
-bool ReadSplit(std::string_view text, std::size_t rootLength, const ChordLibrary& library,
-               VoicingChord& chord) {
-    const int root = ReadNoteName(text.substr(0, rootLength));
-    if (root < 0) return false;
-    const std::string_view rest = text.substr(rootLength);
-    const ChordRecord* type = LongestTypeAt(rest, library);
-    if (type == nullptr) return false;
-    const std::string_view after = rest.substr(type->Name.size());
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// A name and its bass: "D/F#" or, as Tavlo writes it, "C (E)".
+struct SplitName {
+    std::string_view chord;
+    std::string_view bassSuffix;  // "/F#" or " (E)" as given; empty without a bass
     int bass = -1;
-    if (!after.empty()) {
-        bass = ReadNoteName(after.substr(1));
-        if (bass < 0) return false;
+};
+
+SplitName SplitBass(std::string_view text) {
+    if (text.ends_with(")")) {
+        const std::size_t open = text.rfind('(');
+        if (open != std::string_view::npos && open > 0) {
+            const std::string_view inside = text.substr(open + 1, text.size() - open - 2);
+            const int bass = ReadNoteName(inside);
+            const std::string_view chord = TrimBlanks(text.substr(0, open));
+            if (bass >= 0) return {chord, text.substr(chord.size()), bass};
+        }
     }
-    chord = {root, TypeTones(*type), bass};
+    const std::size_t slash = text.rfind('/');
+    if (slash != std::string_view::npos && slash > 0) {
+        const std::string_view after = TrimBlanks(text.substr(slash + 1));
+        const int bass = ReadNoteName(after);
+        const std::string_view chord = TrimBlanks(text.substr(0, slash));
+        if (bass >= 0) return {chord, text.substr(chord.size()), bass};
+    }
+    return {text, {}, -1};
+}
+
+const ChordRecord* TypeNamed(std::string_view name, const ChordLibrary& library) {
+    for (int i = 0; i < library.ChordCount && i < kMaxChords; ++i) {
+        const ChordRecord& type = library.Chords[static_cast<std::size_t>(i)];
+        if (type.Name == name) return &type;
+    }
+    return nullptr;
+}
+
+const ChordRecord* TypeWithMask(unsigned mask, const ChordLibrary& library) {
+    for (int i = 0; i < library.ChordCount && i < kMaxChords; ++i) {
+        const ChordRecord& type = library.Chords[static_cast<std::size_t>(i)];
+        if (TonesMask(TypeTones(type)) == mask) return &type;
+    }
+    return nullptr;
+}
+
+// The root's spelling for naming its tones: as given where the note table
+// has it, else Tavlo's own ("E#" is spelled from F).
+std::string RootSpelling(std::string_view given, int root) {
+    for (const char* spelling : kRootSpellings) {
+        if (given == spelling) return spelling;
+    }
+    return LookupNoteName(root);
+}
+
+std::string SpelledNotes(const VoicingChord& chord, const std::string& rootName) {
+    std::string notes;
+    for (const ChordTone& tone : chord.tones) {
+        if (!notes.empty()) notes += ' ';
+        notes += LookupIntervalNote(tone.name, rootName, false);
+    }
+    return notes;
+}
+
+// Fills the name and notes of a reading of a chord on root `rootText`.
+void NameReading(VoicingChordReading& reading, std::string_view rootText, const ChordRecord* type,
+                 std::string_view bassSuffix) {
+    const std::string rootName = RootSpelling(rootText, reading.chord.root);
+    reading.notes = SpelledNotes(reading.chord, rootName);
+    reading.name.clear();
+    if (type == nullptr) return;
+    reading.name = std::string(rootText) + type->Name;
+    reading.name += bassSuffix;
+}
+
+// The root spelled with `rootLength` characters, a type name of the library
+// after it. Returns false when this split does not read.
+bool ReadLibraryName(const SplitName& split, std::size_t rootLength, const ChordLibrary& library,
+                     VoicingChordReading& reading) {
+    const int root = ReadNoteName(split.chord.substr(0, rootLength));
+    if (root < 0) return false;
+    const ChordRecord* type = TypeNamed(split.chord.substr(rootLength), library);
+    if (type == nullptr) return false;
+    reading.chord = {root, TypeTones(*type), split.bass};
+    NameReading(reading, split.chord.substr(0, rootLength), type, split.bassSuffix);
+    return true;
+}
+
+// The same with a chord symbol after the root, mapped to the library type
+// of its notes.
+bool ReadSymbolName(const SplitName& split, std::size_t rootLength, const ChordLibrary& library,
+                    VoicingChordReading& reading) {
+    const int root = ReadNoteName(split.chord.substr(0, rootLength));
+    if (root < 0) return false;
+    const std::optional<SymbolTones> symbol = ReadChordSymbol(split.chord.substr(rootLength));
+    if (!symbol) return false;
+    const unsigned mask = TonesMask(symbol->tones);
+    const ChordRecord* type = TypeWithMask(mask, library);
+    constexpr unsigned kPerfectFifth = 1u << 7;
+    if (type == nullptr && symbol->plainFifth) type = TypeWithMask(mask & ~kPerfectFifth, library);
+    reading.chord = {root, type != nullptr ? TypeTones(*type) : symbol->tones, split.bass};
+    NameReading(reading, split.chord.substr(0, rootLength), type, split.bassSuffix);
     return true;
 }
 
@@ -106,15 +200,9 @@ std::vector<ChordTone> PlainTones(const std::vector<int>& aboveRoot) {
     return tones;
 }
 
-// The tones of the first library type that holds exactly these pitch classes.
-std::vector<ChordTone> NamedTones(const std::vector<int>& aboveRoot, const ChordLibrary& library) {
-    std::vector<ChordTone> plain = PlainTones(aboveRoot);
-    const unsigned wanted = TonesMask(plain);
-    for (int i = 0; i < library.ChordCount && i < kMaxChords; ++i) {
-        std::vector<ChordTone> tones = TypeTones(library.Chords[static_cast<std::size_t>(i)]);
-        if (TonesMask(tones) == wanted) return tones;
-    }
-    return plain;
+// The first library type that holds exactly these pitch classes, or none.
+const ChordRecord* TypeOfTones(const std::vector<int>& aboveRoot, const ChordLibrary& library) {
+    return TypeWithMask(TonesMask(PlainTones(aboveRoot)), library);
 }
 
 }  // namespace
@@ -142,20 +230,39 @@ int ReadNoteName(std::string_view text) {
 
 VoicingChordReading ReadChordName(std::string_view text, const ChordLibrary& library) {
     text = Trim(text);
+    const std::string plain = PlainAccidentals(text);
     VoicingChordReading reading;
-    // "Bb" may be the root B flat or the root B with a type beginning with
-    // "b"; the longer root spelling is tried first.
-    for (std::size_t rootLength = std::min<std::size_t>(3, text.size()); rootLength >= 1;
+    // Tavlo's own names first, whole and then without a bass, so that a type
+    // of the library is never read as a symbol of other notes. "Bb" may be
+    // the root B flat or the root B with a type beginning with "b"; the
+    // longer root spelling is tried first.
+    const SplitName whole{plain, {}, -1};
+    const SplitName split = SplitBass(plain);
+    for (const SplitName* name : {&whole, &split}) {
+        const std::size_t longest = std::min<std::size_t>(3, name->chord.size());
+        for (std::size_t rootLength = longest; rootLength >= 1; --rootLength) {
+            if (ReadLibraryName(*name, rootLength, library, reading)) return reading;
+        }
+    }
+    for (std::size_t rootLength = std::min<std::size_t>(3, split.chord.size()); rootLength >= 1;
          --rootLength) {
-        if (ReadSplit(text, rootLength, library, reading.chord)) return reading;
+        if (ReadSymbolName(split, rootLength, library, reading)) return reading;
     }
     reading.error = text.empty() ? "no chord given"
                                  : Quoted(text) +
                                        " is not a chord name: write a root A to G (with # or b) "
-                                       "followed by a chord type of Chords.dat, as in \"C\", "
-                                       "\"Am7\" or \"F#m7b5\", or give its notes with the root "
-                                       "first, as in \"C E G Bb\"";
+                                       "followed by a chord type of Chords.dat or a chord "
+                                       "symbol, as in \"C\", \"Am7\", \"CM7\", \"F#m7b5\" or "
+                                       "\"Bb7(#9)\", or give its notes with the root first, as in "
+                                       "\"C E G Bb\"";
     return reading;
+}
+
+std::string ReadingFound(const VoicingChordReading& reading, std::string_view given) {
+    if (reading.name.empty()) {
+        return reading.notes + " (no chord type of Chords.dat has these notes)";
+    }
+    return reading.name == given ? std::string() : reading.name;
 }
 
 VoicingChordReading ReadChordNotes(std::string_view text, const ChordLibrary& library) {
@@ -180,7 +287,9 @@ VoicingChordReading ReadChordNotes(std::string_view text, const ChordLibrary& li
         return reading;
     }
     std::sort(aboveRoot.begin(), aboveRoot.end());
-    reading.chord = {root, NamedTones(aboveRoot, library), -1};
+    const ChordRecord* type = TypeOfTones(aboveRoot, library);
+    reading.chord = {root, type != nullptr ? TypeTones(*type) : PlainTones(aboveRoot), -1};
+    NameReading(reading, names.front(), type, {});
     return reading;
 }
 
@@ -190,8 +299,10 @@ VoicingChord ChordOfType(int root, const ChordRecord& type) {
 
 VoicingChordReading ReadVoicingChord(std::string_view text, const ChordLibrary& library) {
     const std::string_view trimmed = Trim(text);
+    VoicingChordReading reading = ReadChordName(trimmed, library);
     const bool isList = std::any_of(trimmed.begin(), trimmed.end(), IsListSeparator);
-    return isList ? ReadChordNotes(trimmed, library) : ReadChordName(trimmed, library);
+    if (reading.error.empty() || !isList) return reading;
+    return ReadChordNotes(PlainAccidentals(trimmed), library);
 }
 
 }  // namespace tavlo

@@ -30,17 +30,31 @@ struct VoicingChord {
 struct VoicingChordReading {
     VoicingChord chord;
     std::string error;  // not empty: the text names no chord
+    // The chord as Tavlo names it, the root spelled as given and the bass
+    // after a slash ("Cmaj7" for "CM7", "C7" for "C E G Bb"); empty when no
+    // chord type of the library has these notes.
+    std::string name;
+    std::string notes;  // the notes, spelled from the root: "C E G Bb"
 };
 
 // A note name: a letter A to G, then up to two sharps or two flats. Returns
 // the pitch class, or -1 when the whole text is no note name.
 int ReadNoteName(std::string_view text);
 
-// A name as Tavlo writes it, root and chord-type name of the library:
-// "C" (the major triad's name is empty), "Cmaj7", "Bbm7b5", "C6/9". A
-// trailing "/NOTE" puts that note in the bass ("D/F#"). Where several type
-// names fit, the longest wins, so "C6/9" is the six-nine chord on C.
+// A chord name: a root, then a chord-type name of the library as Tavlo
+// writes it ("C", "Cmaj7", "Bbm7b5", "C6/9", the longest type name that
+// fits winning) or a chord symbol in a common spelling ("CM7", "C-7", "Co7",
+// "C7(#9)", see ReadChordSymbol). A trailing "/NOTE" or " (NOTE)", as Tavlo
+// writes it, puts that note in the bass ("D/F#", "C (E)"). A symbol takes
+// the library type with its notes, also without an unasked perfect fifth;
+// with none, its own interval names.
 VoicingChordReading ReadChordName(std::string_view text, const ChordLibrary& library);
+
+// What a reading found, to stand after the text given: "" when the text is
+// the name itself, the name ("Cmaj7") when it is another spelling, and the
+// notes when no chord type has them ("C E G# B D (no chord type of Chords.dat
+// has these notes)").
+std::string ReadingFound(const VoicingChordReading& reading, std::string_view given);
 
 // Notes separated by blanks or commas, the root first: "C E G Bb". The tones
 // take the names of the library's chord type that holds exactly these notes
@@ -51,7 +65,8 @@ VoicingChordReading ReadChordNotes(std::string_view text, const ChordLibrary& li
 // A chord type of the library on a root, as the chord template holds it.
 VoicingChord ChordOfType(int root, const ChordRecord& type);
 
-// Either form: text with a blank or comma is a list of notes.
+// Either form: a chord name first, then, for text with a blank or comma, a
+// list of notes.
 VoicingChordReading ReadVoicingChord(std::string_view text, const ChordLibrary& library);
 
 }  // namespace tavlo

@@ -7,8 +7,9 @@ namespace tavlo {
 
 struct Tavlo;
 
-inline constexpr std::array<const char*, 4> kMatchModeTexts = {
-    "Match exactly", "Match loosely", "Match very loosely", "Match bass as root"};
+inline constexpr std::array<const char*, 5> kMatchModeTexts = {
+    "Match exactly", "Match loosely", "Match very loosely", "Match bass as root",
+    "Match as players name it"};
 
 // Fills ScanResults: per entry ChordIndex, Root, Name, Description and the
 // pitch class of each chord note in Semitones. An entry's interval names are

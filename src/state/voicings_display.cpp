@@ -24,6 +24,7 @@ std::string VoicingsHeading(const Tavlo& tavlo) {
     const VoicingsState& v = tavlo.voicings;
     if (!v.hasChord) return kNoChordPrompt;
     std::string heading = v.chordName + ": ";
+    if (!v.chordFound.empty()) heading += v.chordFound + ", ";
     const int count = GripCount(tavlo);
     if (count == 0) {
         return heading + "no grip within " + std::to_string(v.span) + " frets";

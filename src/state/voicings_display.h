@@ -11,7 +11,8 @@ namespace tavlo {
 struct Tavlo;
 struct Voicing;
 
-// "Cmaj7: 214 grips", "C/G: no grip within 4 frets" or a prompt to type a chord.
+// "Cmaj7: 214 grips", "C E G Bb: C7, 786 grips", "C/G: no grip within 4
+// frets" or a prompt to type a chord.
 std::string VoicingsHeading(const Tavlo& tavlo);
 // "Page 2 of 18"
 std::string VoicingsPageText(const Tavlo& tavlo);

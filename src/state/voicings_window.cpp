@@ -94,6 +94,7 @@ bool TakeTemplateChord(Tavlo& tavlo) {
     v.hasChord = true;
     v.chordText = std::move(name);
     v.chordName = v.chordText;
+    v.chordFound.clear();
     v.error.clear();
     return true;
 }
@@ -183,6 +184,7 @@ void OnVoicingsChordTyped(Tavlo& tavlo, const std::string& text) {
         v.chord = std::move(reading.chord);
         v.hasChord = true;
         v.chordName = std::string(given);
+        v.chordFound = ReadingFound(reading, given);
         LogVoicings(tavlo, "chord = " + std::string(given));
     }
     RefreshGrips(tavlo);

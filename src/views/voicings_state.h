@@ -23,6 +23,9 @@ struct VoicingsState {
     std::string error;      // why the typed text names no chord; empty when it does
     bool hasChord = false;
     std::string chordName;  // the chord the grips belong to, as read
+    // What the name was read as when it is not Tavlo's own name: "Cmaj7"
+    // for "CM7", "C7" for "C E G Bb", or the notes when no type has them.
+    std::string chordFound;
     VoicingChord chord;
     std::vector<Voicing> grips;
     int page = 0;

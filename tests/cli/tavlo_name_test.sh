@@ -64,6 +64,7 @@ recognition_cases=(
     "--mode bass|x32010|C|C = C major = C E G|C"
     "--mode loose|x32010|C|C = C major = C E G|C"
     "--mode very-loose|x32010|C|C = C major = C E G|C;C6;Cmaj7;C7;Cadd9;Cadd11;Cadd#11;C#dim(maj7) (B#);..."
+    "--mode ranked|33301x|Csus4 (G)|Csus4 (G) = C suspended fourth = C F G|Csus4 (G);G7sus4;G7sus4(no5);..."
     "--capo 2|x24442|B|B = B major = B D# F#|B"
     "--capo 5|577655|A|A = A major = A C# E|A"
 )

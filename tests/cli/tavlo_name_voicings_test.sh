@@ -29,6 +29,23 @@ run "${guitar[@]}" --voicings "C E G" --limit 1
 expect_status 0 "notes"
 expect_line 2 "x32010   3 fingers" "notes: the same chord as its name"
 
+# Symbols as players write them, and Tavlo's own names with the bass: the
+# first line says what was read.
+run "${guitar[@]}" --voicings CM7 --limit 1
+expect_status 0 "CM7"
+[[ $(sed -n 1p <<<"$out") == "CM7: Cmaj7, "*" grips, the first 1" ]] || fail "CM7: heading: $out"
+run "${guitar[@]}" --voicings "C E G Bb" --limit 1
+[[ $(sed -n 1p <<<"$out") == "C E G Bb: C7, "*" grips, the first 1" ]] || fail "notes: heading: $out"
+run "${guitar[@]}" --voicings "Bb7(#9)" --limit 1
+expect_status 0 "Bb7(#9)"
+[[ $(sed -n 1p <<<"$out") == "Bb7(#9): Bb7#9, "* ]] || fail "Bb7(#9): heading: $out"
+run "${guitar[@]}" --voicings "C (E)" --limit 1 --json
+expect_json 'v["voicings"][0]["frets"][0] in (0, 12)' "C (E): E in the bass"
+run "${guitar[@]}" --voicings "C7b9#9" --limit 1
+expect_status 0 "C7b9#9"
+[[ $(sed -n 1p <<<"$out") == "C7b9#9: C E G Bb Db D# (no chord type of Chords.dat has these notes), "* ]] ||
+    fail "C7b9#9: the notes are not named: $out"
+
 run "${guitar[@]}" --voicings C7 --limit 40
 [[ $out == *$'\n'"x32310 "*" 4 fingers, without 5"$'\n'* ]] || fail "C7: the left-out fifth is not named: $out"
 

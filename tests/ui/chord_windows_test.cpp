@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -171,6 +173,25 @@ TEST_F(ChordWindowsTest, MatchModeAndResultListLogAndRedraw) {
     const auto& elements = Diagram().ChartElements();
     ASSERT_FALSE(elements.empty());
     EXPECT_EQ(std::get<ChartText>(elements.back()).text, chosen);
+}
+
+// The fifth mode is offered, and its text is read whole in the closed list.
+TEST_F(ChordWindowsTest, TheRankedModeIsChosenAndItsTextFits) {
+    ClickGrip("3330xx");  // G C F G
+    QComboBox& modes = Control<QComboBox>(Diagram(), "Combo2");
+    ASSERT_EQ(modes.count(), 5);
+    Choose(modes, 4);
+    EXPECT_EQ(app.LogLinesStartingWith("Setting scanned chord selection: Mode = ").back(),
+              "Setting scanned chord selection: Mode = Match as players name it (list item  4)");
+    EXPECT_EQ(Control<QComboBox>(Diagram(), "Combo1").currentText(), "Csus4 (G)");
+    QStyleOptionComboBox option;
+    option.initFrom(&modes);
+    const QRect field = modes.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, &modes);
+    for (int i = 0; i < modes.count(); ++i) {
+        EXPECT_LE(modes.fontMetrics().horizontalAdvance(modes.itemText(i)), field.width())
+            << modes.itemText(i).toStdString();
+    }
 }
 
 TEST_F(ChordWindowsTest, TemplateOffShowsNoneAndWhiteNotes) {

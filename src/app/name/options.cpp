@@ -13,7 +13,8 @@ namespace {
 constexpr int kMaxCapo = 12;
 
 // In the order of ScanMatchMode.
-constexpr std::array<std::string_view, 4> kModeWords = {"exact", "loose", "very-loose", "bass"};
+constexpr std::array<std::string_view, 5> kModeWords = {"exact", "loose", "very-loose", "bass",
+                                                        "ranked"};
 
 bool IsValueOption(std::string_view name) {
     return name == "--data" || name == "--instrument" || name == "--tuning" || name == "--notes" ||
@@ -73,7 +74,8 @@ std::string ReadMode(std::string_view value, int& mode) {
             return {};
         }
     }
-    return "--mode takes exact, loose, very-loose or bass, not \"" + std::string(value) + "\"";
+    return "--mode takes exact, loose, very-loose, bass or ranked, not \"" + std::string(value) +
+           "\"";
 }
 
 std::string SetValue(NamerOptions& options, std::string_view name, const std::string& value) {
@@ -207,7 +209,9 @@ Options:
                      a trailing ' raises a string an octave ("G' C E A"),
                      or every note has its octave ("G4 C4 E4 A4")
   --capo N           capo at fret N (0 to 12)
-  --mode MODE        exact (the default), loose, very-loose or bass
+  --mode MODE        exact (the default), loose, very-loose, bass or ranked
+                     (every name of very-loose, the one a player would say
+                     first)
   --hide-bass        no bass note after the chord name
   --sharps           spell the chord notes with sharps only
   --json             print one JSON object

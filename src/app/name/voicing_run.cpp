@@ -19,21 +19,24 @@ namespace {
 struct ChordReading {
     VoicingChord chord;
     std::string error;
+    std::string found;  // what the text was read as, when not the text itself
 };
 
 ChordReading ReadChord(const Tavlo& tavlo, const NamerOptions& options) {
     VoicingChordReading reading = ReadVoicingChord(*options.voicings, tavlo.chords);
-    if (!reading.error.empty() || !options.bass) return {reading.chord, reading.error};
+    const std::string found = ReadingFound(reading, *options.voicings);
+    if (!reading.error.empty() || !options.bass) return {reading.chord, reading.error, found};
     const int bass = ReadNoteName(*options.bass);
     if (bass < 0) {
         return {{},
-                "--bass: \"" + *options.bass + "\" is not a note name (write C, C#, Db, ... B)"};
+                "--bass: \"" + *options.bass + "\" is not a note name (write C, C#, Db, ... B)",
+                {}};
     }
     if (reading.chord.bass >= 0 && reading.chord.bass != bass) {
-        return {{}, "--bass names another bass than the chord \"" + *options.voicings + "\""};
+        return {{}, "--bass names another bass than the chord \"" + *options.voicings + "\"", {}};
     }
     reading.chord.bass = bass;
-    return {reading.chord, {}};
+    return {reading.chord, {}, found};
 }
 
 std::string JoinedNames(const std::vector<std::string>& names, const char* separator) {
@@ -75,9 +78,11 @@ void WriteJson(std::ostream& out, const std::string& given, const std::vector<Vo
     out << "]}\n";
 }
 
-void WriteText(std::ostream& out, const std::string& given, const std::vector<Voicing>& voicings,
-               std::size_t shown, const VoicingChord& chord) {
-    out << given << ": " << voicings.size() << (voicings.size() == 1 ? " grip" : " grips");
+void WriteText(std::ostream& out, const std::string& given, const std::string& found,
+               const std::vector<Voicing>& voicings, std::size_t shown, const VoicingChord& chord) {
+    out << given << ": ";
+    if (!found.empty()) out << found << ", ";
+    out << voicings.size() << (voicings.size() == 1 ? " grip" : " grips");
     if (shown < voicings.size()) out << ", the first " << shown;
     out << '\n';
     std::size_t width = 0;
@@ -110,7 +115,7 @@ int RunVoicings(const Tavlo& tavlo, const NamerOptions& options, std::ostream& o
     if (options.json) {
         WriteJson(out, *options.voicings, voicings, shown, reading.chord);
     } else {
-        WriteText(out, *options.voicings, voicings, shown, reading.chord);
+        WriteText(out, *options.voicings, reading.found, voicings, shown, reading.chord);
     }
     return kExitOk;
 }

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kMatchExactly = 0;
 constexpr int kMatchLoosely = 1;
+constexpr int kMatchAsPlayersNameIt = 4;
 
 // Voicings that a loose match does not name as the player does, and why.
 // The test fails when one of them is named after all, so the list stays true.
@@ -39,6 +40,26 @@ const std::vector<KnownMiss> kKnownMisses = {
     {"3x24xx", "G6", "G B E is also E minor over G, as above"},
     {"x32332", "C9#11",
      "without its fifth the chord has the notes of C9b5, and one set of notes has one name"},
+};
+
+// Guitar voicings that "Match as players name it" does not name first, and why.
+const std::vector<KnownMiss> kRankedMisses = {
+    {"x3333x", "C11", "Bb add9 over C misses nothing; C11 misses its third and fifth"},
+    {"3x3211", "G11", "as above: F add9 over G"},
+    {"x5555x", "D11", "as above: C add9 over D"},
+    {"x32332", "C9#11", "C9b5 has these notes and misses nothing"},
+    {"x333xx", "C7sus4",
+     "C F Bb is also Fsus4 over C, as G C F is Csus4 over G: the smaller chord wins the tie"},
+    {"3x2210", "Am/G", "C6 over its fifth costs less than Am7 over its seventh"},
+    {"x3221x", "Am/C", "C6 without its fifth costs less than A minor over its third"},
+    {"1x0231", "Dm/F", "as above: F6"},
+};
+
+// A grip in standard tuning and the name a mode must list first.
+struct FirstName {
+    std::vector<int> frets;
+    const char* first;
+    const char* what;
 };
 
 std::string FretsText(const std::vector<int>& frets) {
@@ -127,6 +148,23 @@ class VoicingCoverage : public ::testing::Test {
         }
     }
 
+    void ExpectNamedFirst(const std::vector<FirstName>& cases, int matchMode) {
+        ASSERT_TRUE(Choose("Guitar", "Standard"));
+        for (const FirstName& c : cases) {
+            Scan(c.frets, matchMode);
+            ASSERT_GT(tavlo.scan.ScanResultCount, 0) << c.what;
+            EXPECT_EQ(tavlo.scan.ScanResults[0].Name, c.first) << c.what << ": " << ResultNames();
+        }
+    }
+
+    bool NamedFirst(const PlayerChord& chord, const std::string& type) const {
+        if (tavlo.scan.ScanResultCount == 0) return false;
+        const ChordRecord& first = tavlo.scan.ScanResults[0];
+        const ChordRecord& firstType =
+            tavlo.chords.Chords[static_cast<std::size_t>(first.ChordIndex)];
+        return first.Root == chord.root && WithoutOmissions(firstType.Name) == type;
+    }
+
     TavloFixture fixture;
     Tavlo& tavlo = fixture.tavlo;
 };
@@ -143,12 +181,7 @@ TEST_F(VoicingCoverage, UkuleleVoicingsAreListedWhenMatchedLoosely) {
 // library, so an exact match names them; and none of them takes the first
 // place from a triad that players read differently.
 TEST_F(VoicingCoverage, ShellsAreNamedFirstWhenMatchedExactly) {
-    struct Case {
-        std::vector<int> frets;  // standard tuning
-        const char* first;
-        const char* what;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<FirstName> cases = {
         {{-1, 3, 2, 3, 3, -1}, "C9(no5)", "ninth on the A string"},
         {{-1, 3, 2, 4, 3, -1}, "Cmaj9(no5)", "major ninth on the A string"},
         {{-1, 3, 1, 3, 3, -1}, "Cm9(no5)", "minor ninth on the A string"},
@@ -164,12 +197,57 @@ TEST_F(VoicingCoverage, ShellsAreNamedFirstWhenMatchedExactly) {
         {{-1, -1, 3, 3, 1, 1}, "Fsus4", "a suspended fourth keeps its root"},
         {{-1, 3, 2, 0, 1, 0}, "C", "the open C chord"},
     };
-    ASSERT_TRUE(Choose("Guitar", "Standard"));
-    for (const Case& c : cases) {
-        Scan(c.frets, kMatchExactly);
-        ASSERT_GT(tavlo.scan.ScanResultCount, 0) << c.what;
-        EXPECT_EQ(tavlo.scan.ScanResults[0].Name, c.first) << c.what << ": " << ResultNames();
+    ExpectNamedFirst(cases, kMatchExactly);
+}
+
+// The ranked mode names each guitar voicing of the table first, the known
+// misses aside, and lists every one.
+TEST_F(VoicingCoverage, GuitarVoicingsAreNamedFirstAsPlayersNameIt) {
+    for (const Voicing& voicing : ReadVoicingTable("voicings_guitar.txt")) {
+        SCOPED_TRACE(voicing.source + " " + FretsText(voicing.frets) + " " + voicing.name);
+        ASSERT_TRUE(Choose("Guitar", voicing.tuning));
+        const auto chord = ParsePlayerChord(voicing.name);
+        ASSERT_TRUE(chord.has_value());
+        const auto type = PlayerChordType(tavlo.chords, *chord);
+        ASSERT_TRUE(type.has_value());
+        Scan(voicing.frets, kMatchAsPlayersNameIt);
+        bool known = false;
+        for (const KnownMiss& miss : kRankedMisses) {
+            known = known || (FretsText(voicing.frets) == miss.frets && voicing.name == miss.name);
+        }
+        EXPECT_TRUE(Listed(*chord, *type)) << ResultNames();
+        EXPECT_EQ(NamedFirst(*chord, *type), !known)
+            << (known ? "a known miss is named first now: take it off the list"
+                      : "not first; the scan lists " + ResultNames());
     }
+}
+
+// Each rule of the ranking decides one case.
+TEST_F(VoicingCoverage, RankedNamesFollowTheRules) {
+    const std::vector<FirstName> cases = {
+        {{3, 3, 3, 0, 1, -1}, "Csus4 (G)", "G C F: a fifth in the bass beats a 7sus4 shell"},
+        {{-1, 3, 2, 0, 1, 0}, "C", "nothing missing, root in the bass"},
+        {{-1, 3, 2, 3, -1, -1}, "C7", "a missing fifth (4) costs less than a (no5) name (5)"},
+        {{0, 3, 2, 0, 1, 0}, "C (E)", "the third in the bass"},
+        {{-1, 3, 1, 2, 1, -1}, "Cm6", "a minor sixth over its root is no half-diminished chord"},
+        {{-1, 0, 1, 0, 1, -1}, "Am7b5", "over the A the same notes are half-diminished"},
+        {{-1, 3, 5, 3, 5, 3}, "C7", "the barre seventh: every tone sounds"},
+        {{3, -1, 3, 4, 5, -1}, "G13", "a thirteenth leaves its ninth out for free"},
+        {{-1, 3, 2, 3, 4, -1}, "C7#9", "an altered ninth costs 2, a missing fifth 4"},
+    };
+    ExpectNamedFirst(cases, kMatchAsPlayersNameIt);
+}
+
+// Three notes fit far more than the list holds; the cheapest are kept, not
+// the first found, and the list holds every name of "very loosely" that fits.
+TEST_F(VoicingCoverage, RankedKeepsTheCheapestOfEveryFit) {
+    ASSERT_TRUE(Choose("Guitar", "Standard"));
+    Scan({-1, 3, 2, 0, 1, 0}, 2);
+    const int veryLoose = tavlo.scan.ScanResultCount;
+    Scan({-1, 3, 2, 0, 1, 0}, kMatchAsPlayersNameIt);
+    EXPECT_EQ(tavlo.scan.ScanResultCount, veryLoose);
+    Scan({-1, 3, 0, -1, -1, -1}, kMatchAsPlayersNameIt);  // C and D: no two-note type
+    EXPECT_EQ(tavlo.scan.ScanResultCount, 0) << ResultNames();
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST_F(VoicingsWindowTest, TypedChordsListEachGripOnceWithNoNoteOutsideTheChord)
         {"C", {0, 4, 7}},         {"Cmaj7", {0, 4, 7, 11}},
         {"F#m7b5", {6, 9, 0, 4}}, {"C E G Bb", {0, 4, 7, 10}},
         {"D/F#", {2, 6, 9}},      {"G13", {7, 11, 2, 5, 9, 0, 4}},
+        {"C (E)", {0, 4, 7}},     {"Bb-7", {10, 1, 5, 8}},
     };
     for (const Case& c : cases) {
         Type(c.typed);
@@ -105,6 +106,26 @@ TEST_F(VoicingsWindowTest, TypedChordsListEachGripOnceWithNoNoteOutsideTheChord)
     }
     Type("D/F#");
     for (const Voicing& grip : Grips()) EXPECT_EQ(LowestSounding(grip), 6) << "F# in the bass";
+}
+
+// The heading names what the typed text was read as, when that is not the
+// text itself; the template chord and Tavlo's own names stand alone.
+TEST_F(VoicingsWindowTest, TheHeadingNamesWhatWasFound) {
+    Open();
+    const std::pair<const char*, const char*> cases[] = {
+        {"C E G Bb", "C E G Bb: C7, "},
+        {"CM7", "CM7: Cmaj7, "},
+        {"Cmaj7", "Cmaj7: "},
+        {"A13sus4 (G)", "A13sus4 (G): "},
+        {"C7b9#9", "C7b9#9: C E G Bb Db D# (no chord type of Chords.dat has these notes), "},
+    };
+    for (const auto& [typed, start] : cases) {
+        Type(typed);
+        const std::string grips = std::to_string(Grips().size()) + " grips";
+        EXPECT_EQ(VoicingsHeading(tavlo), start + grips);
+    }
+    Type("");
+    EXPECT_EQ(VoicingsHeading(tavlo), "C: " + std::to_string(Grips().size()) + " grips");
 }
 
 TEST_F(VoicingsWindowTest, AnUnreadableNameShowsWhyAndKeepsTheGripsShown) {

@@ -63,8 +63,29 @@ TEST_F(WindowHandlersTest, DiagramLoadScansSetsBoxesFillsListsAndRedraws) {
                      "UpdateKeyboardFingering"}));
     EXPECT_EQ(tavlo.scan.statusText, "C = C major = C E G ");
     EXPECT_EQ(tavlo.tmpl.keyList.items.size(), 12u);
-    EXPECT_EQ(tavlo.scan.modeList.items.size(), 4u);
+    EXPECT_EQ(tavlo.scan.modeList.items.size(), 5u);
     EXPECT_GT(tavlo.tmpl.chordList.items.size(), 0u);
+}
+
+// A stored fifth mode is chosen when the window loads; a number beyond the
+// list, as an older or foreign file may hold, falls back to the first mode.
+TEST_F(WindowHandlersTest, DiagramLoadChoosesTheStoredMatchMode) {
+    const std::pair<int, int> cases[] = {{4, 4}, {3, 3}, {5, 0}, {-1, 0}};
+    for (const auto& [stored, chosen] : cases) {
+        SCOPED_TRACE(stored);
+        tavlo.scan.ScanMatchMode = stored;
+        Finger("x32010");
+        const std::size_t before = fixture.LogLines().size();
+        OnDiagramWindowLoaded(tavlo);
+        EXPECT_EQ(tavlo.scan.ScanMatchMode, chosen);
+        EXPECT_EQ(tavlo.scan.modeList.selected, chosen);
+        const Lines log = LogSince(before);
+        const std::string line = "Setting scanned chord selection: Mode = " +
+                                 std::string(kMatchModeTexts[static_cast<std::size_t>(chosen)]) +
+                                 " (list item  " + std::to_string(chosen) + ")";
+        EXPECT_NE(std::find(log.begin(), log.end(), line), log.end());
+        OnDiagramWindowUnloaded(tavlo, 0, 0);
+    }
 }
 
 TEST_F(WindowHandlersTest, DiagramLoadClicksOnlyTheBoxesTheOptionsChange) {

@@ -108,6 +108,14 @@ TEST_F(WorkspaceFileTest, SaveReproducesTheGoldenFileInFiftyFourLines) {
     EXPECT_EQ(Lines(saved).size(), 54u);
 }
 
+// The fifth match mode is one more number on line 21: stored and read back.
+TEST_F(WorkspaceFileTest, TheFifthMatchModeIsKept) {
+    ASSERT_TRUE(Restore(GoldenWith(21, "4")));
+    EXPECT_EQ(tavlo.scan.ScanMatchMode, 4);
+    ASSERT_TRUE(WorkspaceFile(tavlo, 0));
+    EXPECT_EQ(Lines(f.dir.Read("Tavlo.ini"))[20], "4");
+}
+
 TEST_F(WorkspaceFileTest, UnusedFieldsAndNumericBooleansAreRead) {
     // Lines 29..45 hold numbers, plain and quoted texts (with commas); some
     // Booleans are written as numbers. The next save writes the golden form.
