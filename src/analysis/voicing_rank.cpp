@@ -17,7 +17,9 @@ namespace {
 // Weights in tenths of a point. A bass other than the root changes what the
 // chord is heard as, so it weighs most; on four strings or fewer (ukulele,
 // mandolin, banjo, often tuned re-entrant) the lowest string is not heard as
-// a bass, and it weighs nothing.
+// a bass, and it weighs nothing. The weights were set by measuring the
+// ranking on the tables of real grips in tests/data (the VoicingMeasurement
+// tests print the shares): change one, and measure again.
 constexpr int kBassOther = 70;
 constexpr int kBassFifth = 25;
 // Under a seventh chord the fifth in the bass is heard as a chord of its own

@@ -130,6 +130,9 @@ TEST(RankVoicings, SpreadsTheFirstTenOverTheNeck) {
     // ...unless it is much better than the rest.
     EXPECT_EQ(Order({Grip("x32010", 10), Grip("x3201x", 12), Grip("x35553", 40)}),
               (std::vector<std::string>{"x32010", "x3201x", "x35553"}));
+    // Costs below zero (a familiar open shape) rank as any other.
+    EXPECT_EQ(Order({Grip("x32010", -20), Grip("x3201x", -5), Grip("x35553", 0)}),
+              (std::vector<std::string>{"x32010", "x35553", "x3201x"}));
 }
 
 TEST(RankVoicings, KeepsCostOrderAfterTheFirstTen) {
