@@ -66,6 +66,27 @@ bool HasDegree(const VoicingChord& chord, int number) {
     });
 }
 
+// The role of a chord tone for the ranking: a sixth stands for the seventh in
+// a chord without one (6, m6), a fourth for the third in a suspended chord.
+ToneRole RoleOf(const VoicingChord& chord, const ChordTone& tone) {
+    switch (ReadDegree(tone.name).number) {
+        case 1:
+            return ToneRole::Root;
+        case 3:
+            return ToneRole::Third;
+        case 4:
+            return HasDegree(chord, 3) ? ToneRole::Other : ToneRole::Third;
+        case 5:
+            return ToneRole::Fifth;
+        case 6:
+            return HasDegree(chord, 7) ? ToneRole::Other : ToneRole::Seventh;
+        case 7:
+            return ToneRole::Seventh;
+        default:
+            return ToneRole::Other;
+    }
+}
+
 int NoteCount(const VoicingChord& chord) {
     const bool foreignBass =
         chord.bass >= 0 &&
@@ -96,6 +117,7 @@ class GripSearch {
             if ((leaveOut & (1u << i)) == 0) required_ |= bit;
         }
         if (chord.bass >= 0) allowed_ |= Bit(chord.bass);
+        ReadRoles(chord, leaveOut);
     }
 
     std::vector<Voicing> Run() {
@@ -110,6 +132,26 @@ class GripSearch {
 
   private:
     int PitchAt(int s, int fret) const { return open_[static_cast<std::size_t>(s)] + fret; }
+
+    // What each pitch class is in the chord, and which tones go unmissed:
+    // beside a third and a seventh, the tones players leave out (the fifth,
+    // the ninth under a thirteenth) are not missed; the root is.
+    void ReadRoles(const VoicingChord& chord, unsigned leaveOut) {
+        roles_.fill(ToneRole::Other);
+        bool hasThird = false, hasSeventh = false;
+        for (std::size_t i = 0; i < std::min(chord.tones.size(), kMostTones); ++i) {
+            const ToneRole role = RoleOf(chord, chord.tones[i]);
+            roles_[static_cast<std::size_t>(PitchClassOf(chord.root + chord.tones[i].semitones))] =
+                role;
+            hasThird = hasThird || role == ToneRole::Third;
+            hasSeventh = hasSeventh || role == ToneRole::Seventh;
+        }
+        seventhChord_ = hasThird && hasSeventh && chord.tones.size() > 3;
+        for (std::size_t i = 0; seventhChord_ && i < std::min(chord.tones.size(), kMostTones);
+             ++i) {
+            if (RoleOf(chord, chord.tones[i]) != ToneRole::Root) unmissed_ |= leaveOut & (1u << i);
+        }
+    }
 
     void FillCandidates() {
         const int top = low_ == 0 ? 0 : std::min(low_ + span_ - 1, highest_);
@@ -173,7 +215,8 @@ class GripSearch {
 
     void Leaf(unsigned covered, int sounding, bool atLow) {
         if ((low_ > 0 && !atLow) || (required_ & ~covered) != 0 || sounding < minSounding_) return;
-        const std::span<const int> frets(frets_.data(), static_cast<std::size_t>(strings_));
+        const auto strings = static_cast<std::size_t>(strings_);
+        const std::span<const int> frets(frets_.data(), strings);
         const FingerCount fingers = CountFingers(frets);
         if (fingers.fingers > kMaxFingers) return;
         const int bass = BassPitchClass();
@@ -184,9 +227,13 @@ class GripSearch {
         voicing.stringCount = static_cast<std::int8_t>(strings_);
         int highestFretted = 0;
         for (int s = 0; s < strings_; ++s) {
-            const int fret = frets_[static_cast<std::size_t>(s)];
-            if (fret >= 0)
-                voicing.frets[static_cast<std::size_t>(s)] = static_cast<std::int8_t>(fret + capo_);
+            const auto slot = static_cast<std::size_t>(s);
+            const int fret = frets_[slot];
+            if (fret >= 0) {
+                voicing.frets[slot] = static_cast<std::int8_t>(fret + capo_);
+                pitches_[slot] = PitchAt(s, fret);
+                gripRoles_[slot] = roles_[static_cast<std::size_t>(PitchClassOf(pitches_[slot]))];
+            }
             highestFretted = std::max(highestFretted, fret);
         }
         for (std::size_t i = 0; i < std::min(chord_.tones.size(), kMostTones); ++i) {
@@ -197,8 +244,15 @@ class GripSearch {
         voicing.fingers = static_cast<std::int8_t>(fingers.fingers);
         voicing.span = static_cast<std::int8_t>(low_ == 0 ? 0 : highestFretted - low_ + 1);
         voicing.lowestFret = static_cast<std::int8_t>(low_ + capo_);
-        voicing.cost =
-            CostOfGrip({frets, BassRole(bass), CountBits(voicing.missing), fingers}).Total();
+        const GripFacts facts{frets,
+                              {pitches_.data(), strings},
+                              {gripRoles_.data(), strings},
+                              BassRole(bass),
+                              static_cast<int>(chord_.tones.size()),
+                              seventhChord_,
+                              CountBits(voicing.missing & ~unmissed_),
+                              fingers};
+        voicing.cost = CostOfGrip(facts).Total();
         found_.push_back(voicing);
     }
 
@@ -212,6 +266,11 @@ class GripSearch {
     int lastLowString_ = 0;  // the highest string that can take the fret low_
     unsigned allowed_ = 0;
     unsigned required_ = 0;
+    unsigned unmissed_ = 0;  // bit i: the chord's tone i may go without cost
+    bool seventhChord_ = false;
+    std::array<ToneRole, kPitchClasses> roles_{};  // by pitch class
+    std::array<int, kMaxStrings> pitches_{};       // of the grip at the leaf
+    std::array<ToneRole, kMaxStrings> gripRoles_{};
     std::array<int, kMaxStrings> open_{};
     std::array<int, kMaxStrings> frets_{};
     std::array<std::array<int, kMaxVoicingSpan + 2>, kMaxStrings> candidates_{};

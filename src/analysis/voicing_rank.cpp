@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "analysis/voicing_finder.h"
+#include "analysis/voicing_traits.h"
 
 namespace tavlo {
 
@@ -15,25 +17,37 @@ namespace {
 // Weights in tenths of a point. A bass other than the root changes what the
 // chord is heard as, so it weighs most; on four strings or fewer (ukulele,
 // mandolin, banjo, often tuned re-entrant) the lowest string is not heard as
-// a bass, and it weighs nothing.
-constexpr int kBassOther = 60;
+// a bass, and it weighs nothing. The weights were set by measuring the
+// ranking on the tables of real grips in tests/data (the VoicingMeasurement
+// tests print the shares): change one, and measure again.
+constexpr int kBassOther = 70;
 constexpr int kBassFifth = 25;
+// Under a seventh chord the fifth in the bass is heard as a chord of its own
+// (300310 for C13 sounds as a G chord), nearly as far from it as any other.
+constexpr int kBassFifthOfSeventh = 55;
 constexpr int kLeftOutTone = 15;
+constexpr int kRub = 30;
+// The one term below zero: the open chords are the grips every player knows,
+// and they ring.
+constexpr int kOpenShape = -20;
 constexpr int kInnerMute = 20;
 constexpr int kOuterMute = 6;
+constexpr int kThreeStrings = 15;
+constexpr int kFullSounding = 4;  // strings: fewer sound thin on a six-string neck
 constexpr int kHighPosition = 40;
 constexpr int kHighPositionFret = 12;
 constexpr int kOpenWithHigh = 30;
 constexpr int kOpenWithHighFret = 5;
-constexpr int kFullStretch = 15;
+constexpr int kFullStretch = 10;
 constexpr int kFullStretchFrets = 3;  // lowest to highest fretted: four frets in all
-constexpr int kBarreAbove = 20;
+constexpr int kBarreAbove = 10;
 constexpr int kBrokenBarre = 20;
-constexpr int kPerFret = 1;  // position
-constexpr int kPerSpan = 2;  // frets from lowest to highest fretted
-constexpr int kPerFinger = 3;
+constexpr int kPerFret = 1;    // position
+constexpr int kPerSpan = 2;    // frets from lowest to highest fretted
+constexpr int kPerFinger = 4;  // a barre is one finger
 constexpr int kVarietyPenalty = 15;
 constexpr int kFewStrings = 4;
+constexpr int kPowerChordTones = 2;
 
 struct Shape {
     int lowest = 0;   // lowest fretted fret, 0 when none
@@ -89,10 +103,10 @@ Shape ReadShape(std::span<const int> frets) {
     return shape;
 }
 
-int BassCost(BassTone bass, int stringCount) {
+int BassCost(BassTone bass, bool seventhChord, int stringCount) {
     int cost = 0;
     if (bass == BassTone::Other) cost = kBassOther;
-    if (bass == BassTone::Fifth) cost = kBassFifth;
+    if (bass == BassTone::Fifth) cost = seventhChord ? kBassFifthOfSeventh : kBassFifth;
     return stringCount <= kFewStrings ? 0 : cost;
 }
 
@@ -124,11 +138,20 @@ bool CheaperFirst(const Voicing& a, const Voicing& b) {
 
 VoicingCost CostOfGrip(const GripFacts& grip) {
     const Shape shape = ReadShape(grip.frets);
+    const int strings = static_cast<int>(grip.frets.size());
+    const bool shell = strings > kFewStrings && IsShell(grip);
+    // A shell mutes the string under its root's finger on purpose, and its
+    // three notes are the chord; a power chord is meant to be thin.
+    const int damped = shell ? MutedAboveBass(grip.frets) : 0;
+    const bool thin = strings > kFewStrings && !shell && grip.chordTones > kPowerChordTones &&
+                      shape.opens + shape.fretted < kFullSounding;
     VoicingCost cost;
-    cost.bass = BassCost(grip.bass, static_cast<int>(grip.frets.size()));
+    cost.bass = BassCost(grip.bass, grip.seventhChord, strings);
     cost.leftOut = kLeftOutTone * grip.leftOut;
-    cost.innerMutes = kInnerMute * shape.innerMutes;
-    cost.fewerStrings = kOuterMute * shape.outerMutes;
+    cost.rub = HasRub(grip) ? kRub : 0;
+    cost.openShape = IsOpenShape(grip) ? kOpenShape : 0;
+    cost.innerMutes = kInnerMute * (shape.innerMutes - damped);
+    cost.fewerStrings = kOuterMute * shape.outerMutes + (thin ? kThreeStrings : 0);
     cost.highPosition = shape.lowest >= kHighPositionFret ? kHighPosition : 0;
     cost.openWithHigh = shape.opens > 0 && shape.highest >= kOpenWithHighFret ? kOpenWithHigh : 0;
     const int stretch = shape.lowest == 0 ? 0 : shape.highest - shape.lowest;
@@ -147,9 +170,9 @@ void RankVoicings(std::vector<Voicing>& voicings) {
         // The cheapest after the penalty; costs only grow down the sorted
         // list, so the search stops once the plain cost alone is too dear.
         std::size_t best = listed;
-        int bestCost = -1;
+        std::optional<int> bestCost;
         for (std::size_t i = listed; i < voicings.size(); ++i) {
-            if (bestCost >= 0 && voicings[i].cost >= bestCost) break;
+            if (bestCost && voicings[i].cost >= *bestCost) break;
             int cost = voicings[i].cost;
             for (std::size_t j = 0; j < listed; ++j) {
                 if (TooClose(voicings[i], voicings[j])) {
@@ -157,7 +180,7 @@ void RankVoicings(std::vector<Voicing>& voicings) {
                     break;
                 }
             }
-            if (bestCost < 0 || cost < bestCost) {
+            if (!bestCost || cost < *bestCost) {
                 best = i;
                 bestCost = cost;
             }

@@ -7,29 +7,20 @@
 #include <span>
 #include <vector>
 
-#include "analysis/voicing_fingers.h"
+#include "analysis/voicing_grip_facts.h"
 
 namespace tavlo {
 
 struct Voicing;
 
-enum class BassTone { Root, Fifth, Other, Asked };
-
-// What the ranking needs to know of one grip. Frets are counted from the
-// capo (or nut): -1 muted, 0 open.
-struct GripFacts {
-    std::span<const int> frets;
-    BassTone bass = BassTone::Root;
-    int leftOut = 0;  // chord tones that do not sound
-    FingerCount fingers;
-};
-
 // Each term in tenths of a point; the grip with the smallest total comes first.
 struct VoicingCost {
-    int bass = 0;          // lowest note not the root (the fifth costs less)
+    int bass = 0;          // lowest note not the root (the fifth of a triad costs less)
     int leftOut = 0;       // chord tones left out
+    int rub = 0;           // an open string a semitone from a fretted note
+    int openShape = 0;     // below zero: a familiar open shape
     int innerMutes = 0;    // muted strings between sounding strings: hard to damp
-    int fewerStrings = 0;  // muted strings at the edges: a thinner sound
+    int fewerStrings = 0;  // muted strings at the edges, three strings: a thinner sound
     int highPosition = 0;  // fret 12 and up
     int openWithHigh = 0;  // open strings under a hand high on the neck
     int fullStretch = 0;   // the lowest and highest fretted notes four frets apart
@@ -38,8 +29,8 @@ struct VoicingCost {
     int tieBreak = 0;      // position, span and fingers
 
     int Total() const {
-        return bass + leftOut + innerMutes + fewerStrings + highPosition + openWithHigh +
-               fullStretch + barreAbove + brokenBarre + tieBreak;
+        return bass + leftOut + rub + openShape + innerMutes + fewerStrings + highPosition +
+               openWithHigh + fullStretch + barreAbove + brokenBarre + tieBreak;
     }
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/fret_text.h"
 #include "analysis/voicing_chord.h"
 #include "analysis/voicing_finder.h"
 #include "analysis/voicing_rank.h"
@@ -65,6 +66,59 @@ inline int RankOf(const std::vector<Voicing>& voicings, const std::vector<int>& 
         }
     }
     return -1;
+}
+
+// One line of a grip table (tests/data/voicing_*.txt): instrument, chord
+// name, frets from the lowest string.
+struct TableGrip {
+    std::string line;
+    std::string instrument;
+    VoicingChord chord;
+    VoicingNeck neck;
+    std::vector<int> frets;
+};
+
+// Whether every sounding note of the grip is a tone of the chord or its
+// slash bass: a table line that fails this is a slip of the table, not a
+// grip the finder missed.
+inline bool SoundsOnlyChordTones(const TableGrip& grip) {
+    for (std::size_t s = 0; s < grip.frets.size(); ++s) {
+        if (grip.frets[s] < 0) continue;
+        const int pitchClass = (grip.neck.openPitches[s] + grip.frets[s]) % 12;
+        bool inChord = pitchClass == grip.chord.bass;
+        for (const ChordTone& tone : grip.chord.tones)
+            inChord = inChord || (grip.chord.root + tone.semitones) % 12 == pitchClass;
+        if (!inChord) return false;
+    }
+    return true;
+}
+
+// The grips of a table in tests/data; a line that does not read, or whose
+// notes are not all tones of its chord, goes to `unreadable` instead.
+inline std::vector<TableGrip> ReadGripTable(const std::string& table,
+                                            std::vector<std::string>& unreadable) {
+    std::vector<TableGrip> grips;
+    std::ifstream file(std::string(TAVLO_TEST_DATA_DIR) + "/" + table);
+    if (!file) unreadable.push_back(table + ": cannot be read");
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line.front() == '#') continue;
+        std::istringstream fields(line);
+        std::string instrument, chordName, fretText;
+        fields >> instrument >> chordName >> fretText;
+        const VoicingChordReading chord = ReadChordName(chordName, DeliveredChords());
+        const FretText frets = ParseFretText(fretText);
+        const bool guitar = instrument == "guitar";
+        TableGrip grip{line, instrument, chord.chord, guitar ? StandardGuitar() : StandardUkulele(),
+                       frets.frets};
+        if (!chord.error.empty() || !frets.error.empty() || (!guitar && instrument != "ukulele") ||
+            grip.frets.size() != grip.neck.openPitches.size() || !SoundsOnlyChordTones(grip)) {
+            unreadable.push_back(table + ": " + line);
+            continue;
+        }
+        grips.push_back(std::move(grip));
+    }
+    return grips;
 }
 
 }  // namespace tavlo::test
