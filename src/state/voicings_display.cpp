@@ -58,6 +58,7 @@ ChartInput VoicingChartInput(const Tavlo& tavlo, const Voicing& voicing) {
     input.title = VoicingFretsText(voicing);
     // Grips up the neck start at their lowest fret and carry its number.
     input.startAtLowestFret = true;
+    input.leftHanded = tavlo.player.LeftHanded;
     return input;
 }
 
