@@ -62,6 +62,21 @@ ChartInput VoicingChartInput(const Tavlo& tavlo, const Voicing& voicing) {
     return input;
 }
 
+ChartSheet VoicingsPageSheet(const Tavlo& tavlo) {
+    const VoicingsState& v = tavlo.voicings;
+    ChartSheet sheet;
+    const int grips = GripCount(tavlo);
+    const int shown = VoicingsOnPage(v.page, grips);
+    for (int cell = 0; cell < shown; ++cell) {
+        const auto grip = static_cast<std::size_t>(v.page * kVoicingsPerPage + cell);
+        sheet.charts.push_back(VoicingChartInput(tavlo, v.grips[grip]));
+    }
+    std::string page = VoicingsPageText(tavlo);
+    page[0] = 'p';
+    sheet.heading = VoicingsHeading(tavlo) + ", " + page;
+    return sheet;
+}
+
 bool IsFingeredNow(const Tavlo& tavlo, const Voicing& voicing) {
     if (voicing.stringCount != CurrentStringCount(tavlo)) return false;
     for (int s = 0; s < voicing.stringCount; ++s) {

@@ -7,14 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "views/chord_chart.h"
+#include "views/chart_sheet.h"
 
 namespace tavlo {
-
-struct ChartSheet {
-    std::string heading;  // above the charts; none when empty
-    std::vector<ChartInput> charts;
-};
 
 // PNG scales offered: times the chart's size on a 96-dpi screen.
 inline constexpr int kMinChartPngScale = 1;

@@ -3,10 +3,19 @@
 // picture of its own size; several stand in rows, on one picture or on the
 // pages of a printed sheet, under a heading when there is one.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "views/chord_chart.h"
+
 namespace tavlo {
+
+// What a file of charts holds.
+struct ChartSheet {
+    std::string heading;  // above the charts; none when empty
+    std::vector<ChartInput> charts;
+};
 
 // The kinds of file a chart is written to, told by the file name's ending.
 enum class ChartFileKind { Png, Svg, Pdf, Unknown };

@@ -149,7 +149,7 @@ TEST_F(FingerboardWindowTest, LeftHandedMirrorsTheNeckAndClicksFingerWhatIsUnder
 
     options.LeftHandedCheck()->click();
     const TwipsArea right = StringLabelArea(1, 3);
-    EXPECT_EQ(Fingerboard().Label(1, 3)->geometry(),
+    EXPECT_EQ(Fingerboard().findChild<QWidget*>("String2(3)")->geometry(),
               TwipsRect(right.left, right.top, right.width, right.height));
 }
 
