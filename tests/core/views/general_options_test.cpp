@@ -113,7 +113,7 @@ TEST_F(GeneralOptionsTest, LeftHandedRedrawsTheNeckAndTheChartsMirroredAndIsKept
     EXPECT_TRUE(ChartInputFromState(tavlo).leftHanded);
     EXPECT_EQ(Calls(), (CallList{"UpdateFingerboardLayout", "DrawFingerboardDots",
                                  "UpdateChordDiagram", "UpdateVoicings"}));
-    EXPECT_EQ(LinesStartingWith("Setting option: LeftHanded = #TRUE#").size(), 1u);
+    EXPECT_EQ(LinesStartingWith("Setting option: LeftHanded = 1").size(), 1u);
     tavlo.player = {};
     ReadPlayerOptions(tavlo);
     EXPECT_TRUE(tavlo.player.LeftHanded) << "kept in Tavlo.opt";
