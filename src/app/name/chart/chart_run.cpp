@@ -141,7 +141,10 @@ Chord charts (tavlo-name --chart FILE CHORD...):
                      of one chart. A CHORD is frets ("320003") or a chord
                      name beginning with A to G ("G7", "F#m7b5", "D/F#"),
                      drawn as the first grip --voicings lists. The names
-                     stay text in SVG and PDF. Prints "NAME = FRETS" or "FRETS = NAME" per chart
+                     stay text in SVG and PDF. Prints "NAME = FRETS" or
+                     "FRETS = NAME" per chart; exit status 2, and no file
+                     written, when a chord cannot be drawn or FILE cannot
+                     be written
   --left-handed      with --chart: the charts mirrored, lowest string right
   --scale N          with --chart and a .png: N times the screen size, 1 to 8
                      (default 2)
