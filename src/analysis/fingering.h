@@ -14,6 +14,11 @@ struct Fingering {
     std::array<int, 7> StaffStep{};
     std::array<bool, 7> InTemplate{};
     std::array<int, 7> OpenPitch{};
+    // The tuning's register: semitones the strings sound above OpenPitch,
+    // and whether their music is written an octave above that (see
+    // library/open_strings.h).
+    int RegisterShift = 0;
+    bool WrittenOctaveUp = true;
 };
 
 }  // namespace tavlo

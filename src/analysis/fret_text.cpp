@@ -1,5 +1,6 @@
 #include "analysis/fret_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 
@@ -7,6 +8,7 @@
 #include "base/quoted.h"
 #include "library/instrument.h"
 #include "library/octave_marks.h"
+#include "library/registers.h"
 
 namespace tavlo {
 
@@ -106,6 +108,44 @@ std::size_t MarkCount(std::string_view name) {
     return kept == std::string_view::npos ? name.size() : name.size() - kept - 1;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Notes with octave numbers ("G4 C4 E4 A4") become the rising rule's marks
+// and the first string's register, which together sound the same pitches.
+NoteNamesText FitOctaveNumbers(std::vector<int> pitchClasses, const std::vector<int>& numbers,
+                               const std::vector<std::string_view>& names) {
+    const std::size_t count = pitchClasses.size();
+    // How many octaves each string sounds above the rising rule, counted
+    // from the first string's own: the first string is 0.
+    std::vector<int> above(count, 0);
+    int rule = pitchClasses[0];
+    for (std::size_t s = 1; s < count; ++s) {
+        rule += ((pitchClasses[s] - pitchClasses[s - 1]) % 12 + 12) % 12;
+        const int given = 12 * (numbers[s] - numbers[0]) + pitchClasses[s];
+        above[s] = (given - rule) / 12;  // exact: the pitch classes agree
+    }
+    const int lowest = *std::min_element(above.begin(), above.end());
+    NoteNamesText result;
+    for (std::size_t s = 0; s < count; ++s) {
+        const int mark = above[s] - std::min(lowest, 0);
+        if (mark > kMaxOctaveMark) {
+            return {{}, Quoted(names[s]) + " lies more than two octaves above the strings below it", {}};
+        }
+        result.octaves.push_back(mark);
+    }
+    if (numbers[0] < kLowestRegister || numbers[0] > kHighestRegister) {
+        return {{},
+                Quoted(names[0]) + ": the first string sounds in octave " +
+                    std::to_string(kLowestRegister) + " to " + std::to_string(kHighestRegister),
+                {}};
+    }
+    result.pitchClasses = std::move(pitchClasses);
+    result.registerOctave = numbers[0];
+    return result;
+}
+
 }  // namespace
 
 FretText ParseFretText(std::string_view text) {
@@ -139,19 +179,30 @@ NoteNamesText ParseNoteNames(std::string_view text) {
             {}};
     }
     NoteNamesText result;
+    std::vector<int> scientific;  // the octave numbers given
     for (std::string_view name : names) {
         const std::size_t marks = MarkCount(name);
         if (marks > static_cast<std::size_t>(kMaxOctaveMark)) {
             return {{}, Quoted(name) + " is raised by more than two octaves", {}};
         }
-        const int pitchClass = ReadNoteName(name.substr(0, name.size() - marks));
+        std::string_view letters = name.substr(0, name.size() - marks);
+        const bool numbered = marks == 0 && letters.size() > 1 && IsDigit(letters.back());
+        if (numbered) {
+            scientific.push_back(letters.back() - '0');
+            letters.remove_suffix(1);
+        }
+        const int pitchClass = ReadNoteName(letters);
         if (pitchClass < 0) {
             return {{}, Quoted(name) + " is not a note name (write C, C#, Db, ... B)", {}};
         }
         result.pitchClasses.push_back(pitchClass);
         result.octaves.push_back(static_cast<int>(marks));
     }
-    return result;
+    if (scientific.empty()) return result;
+    if (scientific.size() != names.size()) {
+        return {{}, "give an octave number on every note or on none (\"G4 C4 E4 A4\")", {}};
+    }
+    return FitOctaveNumbers(std::move(result.pitchClasses), scientific, names);
 }
 
 std::string CheckFrets(const std::vector<int>& frets, int stringCount, int highestFret, int capo) {

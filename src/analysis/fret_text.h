@@ -2,6 +2,7 @@
 // Fingerings and tunings typed as text, as players write them: "x32010",
 // "x 10 12 12 11 10", "E A D G B E".
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +25,14 @@ FretText ParseFretText(std::string_view text);
 // Pitch classes of note names such as "E A D G B E", "D,A,D,G,A,D" or
 // "DADGAD", with sharps or flats ("C#", "Eb", "Bbb"). A trailing "'" marks a
 // string an octave above the rising rule, "''" two: "G' C E A" is the
-// ukulele's re-entrant tuning.
+// ukulele's re-entrant tuning. Or every name carries its octave number, as in
+// "G4 C4 E4 A4": the marks and the first string's register then follow from
+// them.
 struct NoteNamesText {
     std::vector<int> pitchClasses;
     std::string error;
     std::vector<int> octaves;  // one per name, 0 without a mark
+    std::optional<int> registerOctave = std::nullopt;  // given by octave numbers
 };
 
 NoteNamesText ParseNoteNames(std::string_view text);

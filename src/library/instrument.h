@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace tavlo {
@@ -19,6 +20,10 @@ struct Tuning {
     // the ukulele's high G). Kept in Tavlo.opt, never in Instrums.dat; see
     // library/octave_marks.h.
     std::array<int, kMaxStrings> Octaves{};
+    // The octave the first string sounds in (4 for the ukulele's G4), kept
+    // in Tavlo.opt too; see library/registers.h. Nothing: the rising rule's
+    // own octave, the guitar's.
+    std::optional<int> Register{};
 
     bool operator==(const Tuning&) const = default;
 };

@@ -14,9 +14,7 @@
 //     OctaveMarks=Ukulele	Standard	1000
 //
 // The digits run from the lowest string (index 0) and count octaves, 0 to 2.
-// Names cannot hold a TAB, so the fields never run together. The instrument
-// is matched ignoring letter case (the workshop keeps such names apart), the
-// tuning exactly. A line that names nothing here, or gives another number of
+// (library/tuning_lines.h tells how the names are matched.) A line that names nothing here, or gives another number of
 // strings than the instrument has, is ignored and kept as it is.
 
 #include <optional>
@@ -39,12 +37,6 @@ struct OctaveMarkLine {
     bool operator==(const OctaveMarkLine&) const = default;
 };
 
-// Option lines read but not applied (naming no tuning of the library, or
-// unreadable): written back untouched unless a tuning of that name now exists.
-struct OctaveMarkState {
-    std::vector<std::string> unapplied;
-};
-
 // Nothing when the value is not three TAB-separated fields with 1 to 6 digits
 // of 0..kMaxOctaveMark.
 std::optional<OctaveMarkLine> ParseOctaveMarkLine(std::string_view value);
@@ -57,8 +49,5 @@ bool HasOctaveMarks(const Tuning& tuning, int stringCount);
 // the line unreadable, no such tuning, or another number of strings.
 std::optional<std::string> ApplyOctaveMarkLine(InstrumentLibrary& library,
                                                const std::string& value);
-
-// Whether an option line names a tuning of the library.
-bool NamesLibraryTuning(InstrumentLibrary& library, const std::string& value);
 
 }  // namespace tavlo

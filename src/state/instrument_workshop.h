@@ -7,6 +7,7 @@
 // its controls calls one handler below and then shows the state again.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,7 @@ struct InstrumentWorkshop {
     std::array<int, kMaxStrings> TuneNotes{};
     int TuneString = 0;                          // the string a note button tunes
     std::array<int, kMaxStrings> TuneOctaves{};  // the "8va" boxes: octave marks being tuned
+    std::optional<int> TuneRegister;             // the first string's octave, once chosen
 
     // What the window shows.
     ChoiceList instrumentList;
@@ -91,6 +93,13 @@ void OnWorkshopNote(InstrumentWorkshop& workshop, int n);
 void OnOctaveMarkClicked(InstrumentWorkshop& workshop, int s, bool ticked);
 // The box's text: "8va", or "15ma" for a string two octaves up.
 std::string OctaveMarkCaption(int octaves);
+// The octave box: the first string is moved to sound in that octave, and the
+// other strings with it.
+void OnRegisterChosen(InstrumentWorkshop& workshop, int octave);
+// The octave the first string sounds in as tuned now, chosen or not.
+int TunedRegister(const InstrumentWorkshop& workshop);
+// The open strings as tuned now, in scientific pitch: "G4 C4 E4 A4".
+std::string TunedStringNames(const InstrumentWorkshop& workshop);
 
 // "OK" (or "Save" in Tune mode) and "Cancel"; true when the window closes.
 bool OnInstrumentWorkshopExit(Tavlo& tavlo, InstrumentWorkshop& workshop);

@@ -6,10 +6,12 @@
 #include "base/number_text.h"
 #include "library/instrument_library_check.h"
 #include "library/octave_marks.h"
+#include "library/open_strings.h"
+#include "library/registers.h"
 #include "state/chord_scan.h"
 #include "state/instrument_workshop.h"
 #include "state/interfaces.h"
-#include "state/octave_mark_options.h"
+#include "state/tuning_options.h"
 #include "state/tavlo.h"
 #include "state/toolbar_handlers.h"
 #include "theory/pitch_names.h"
@@ -23,6 +25,14 @@ constexpr int kNotesPerOctave = 12;
 
 bool Confirm(Tavlo& tavlo, const std::string& question) {
     return tavlo.prompts->Ask(question, Buttons::YesNo, Icon::Question, kTitle) == Answer::Yes;
+}
+
+Tuning TunedTuning(const InstrumentWorkshop& workshop) {
+    Tuning tuning;
+    std::copy_n(workshop.TuneNotes.begin(), kMaxStrings, tuning.Notes.begin());
+    tuning.Octaves = workshop.TuneOctaves;
+    tuning.Register = workshop.TuneRegister;
+    return tuning;
 }
 
 void UpdateWorkshopMode(InstrumentWorkshop& workshop) {
@@ -72,6 +82,7 @@ void OnTune(InstrumentWorkshop& workshop) {
     const Tuning& tuning = workshop.ShownTuning();
     std::copy_n(tuning.Notes.begin(), kMaxStrings, workshop.TuneNotes.begin());
     workshop.TuneOctaves = tuning.Octaves;
+    workshop.TuneRegister = tuning.Register;
     UpdateWorkshopMode(workshop);
     workshop.characteristicsText = "Select a string";
 }
@@ -105,6 +116,25 @@ std::string OctaveMarkCaption(int octaves) {
     return octaves >= 2 ? "15ma" : "8va";
 }
 
+void OnRegisterChosen(InstrumentWorkshop& workshop, int octave) {
+    if (workshop.mode != WorkshopMode::Tune || octave < kLowestRegister ||
+        octave > kHighestRegister) {
+        return;
+    }
+    workshop.TuneRegister = octave;
+}
+
+int TunedRegister(const InstrumentWorkshop& workshop) {
+    // Without a register the first string sounds in the rising rule's
+    // octave, raised by its own mark.
+    return workshop.TuneRegister.value_or(kRuleOctave + workshop.TuneOctaves[0]);
+}
+
+std::string TunedStringNames(const InstrumentWorkshop& workshop) {
+    if (workshop.WorkshopInstrumentCount == 0) return {};
+    return OpenStringNames(TunedTuning(workshop), workshop.Shown().StringCount);
+}
+
 bool OnInstrumentWorkshopExit(Tavlo& tavlo, InstrumentWorkshop& workshop) {
     if (workshop.mode == WorkshopMode::Tune) {
         // "Save" tunes whichever tuning is shown now.
@@ -114,6 +144,7 @@ bool OnInstrumentWorkshopExit(Tavlo& tavlo, InstrumentWorkshop& workshop) {
             std::copy_n(workshop.TuneNotes.begin(), strings, tuning.Notes.begin());
             tuning.Octaves.fill(0);
             std::copy_n(workshop.TuneOctaves.begin(), strings, tuning.Octaves.begin());
+            tuning.Register = workshop.TuneRegister;
         }
         LeaveTuneMode(workshop);
         return false;
@@ -128,7 +159,7 @@ bool OnInstrumentWorkshopExit(Tavlo& tavlo, InstrumentWorkshop& workshop) {
     StoreWorkshopInstruments(tavlo, workshop);
     // The marks travel with their tunings through renames and deletions; the
     // options follow now, so the exit save writes them.
-    StoreOctaveMarkOptions(tavlo);
+    StoreTuningOptions(tavlo);
     FitFingeringToInstrument(tavlo, oldInstrument);
     UpdateInstrument(tavlo);
     ScanChord(tavlo);

@@ -4,6 +4,7 @@
 
 #include "base/text_file.h"
 #include "library/instruments_text.h"
+#include "library/open_strings.h"
 #include "state/data_file_failure.h"
 #include "state/log.h"
 #include "state/tavlo.h"
@@ -61,27 +62,18 @@ bool InstrumentsFile(Tavlo& tavlo, int direction) {
 
 void UpdateOpenStringPitches(Tavlo& tavlo) {
     const InstrumentLibrary& lib = tavlo.instruments;
-    auto& pitch = tavlo.fingering.OpenPitch;
+    Fingering& fingering = tavlo.fingering;
     if (lib.CurrentInstrument < 0 || lib.CurrentInstrument >= kMaxInstruments ||
         lib.CurrentTuning < 0 || lib.CurrentTuning >= kMaxTunings) {
-        pitch.fill(0);
+        fingering.OpenPitch.fill(0);
+        fingering.RegisterShift = 0;
+        fingering.WrittenOctaveUp = true;
         return;
     }
-    const auto& notes = lib.CurrentTuningRecord().Notes;
-    // Each string sounds the nearest pitch of its class at or above the string
-    // below it: E A D G B E (4 9 2 7 11 4) gives 4 9 14 19 23 28.
-    pitch[0] = notes[0];
-    for (std::size_t s = 1; s < kMaxStrings; ++s) {
-        int step = ((notes[s] - notes[s - 1]) % 12 + 12) % 12;
-        pitch[s] = pitch[s - 1] + step;
-    }
-    // A re-entrant string sounds above what the rule gives: the ukulele's G C
-    // E A gives 7 12 16 21, and its marked G sounds 19, between the E and the A.
-    const auto& octaves = lib.CurrentTuningRecord().Octaves;
-    const int strings = std::clamp(lib.Current().StringCount, 0, kMaxStrings);
-    for (std::size_t s = 0; s < static_cast<std::size_t>(strings); ++s) {
-        pitch[s] += 12 * octaves[s];
-    }
+    const OpenStrings open = ComputeOpenStrings(lib.CurrentTuningRecord(), lib.Current().StringCount);
+    fingering.OpenPitch = open.pitch;
+    fingering.RegisterShift = open.registerShift;
+    fingering.WrittenOctaveUp = open.writtenOctaveUp;
 }
 
 }  // namespace tavlo

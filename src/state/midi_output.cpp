@@ -44,6 +44,12 @@ void SoundChordKeys(Tavlo& tavlo, int action, const std::vector<int>& keys) {
     }
 }
 
+// The key of pitch number 0 on the instrument in use: the tuning's register
+// moves the strings, never the base note the options set.
+int SoundingBaseNote(const Tavlo& tavlo) {
+    return tavlo.midi.MidiBaseNote + tavlo.fingering.RegisterShift;
+}
+
 bool ChordSoundingOn(const Tavlo& tavlo) {
     return tavlo.midi.MidiEnabled && tavlo.midi.MidiSoundChordFlag;
 }
@@ -79,7 +85,7 @@ void SendProgramChange(Tavlo& tavlo) {
 
 void SoundStringNote(Tavlo& tavlo, int action, int semitone) {
     if (!tavlo.midi.MidiEnabled || !tavlo.midi.MidiSoundStringFlag) return;
-    SendNote(tavlo, action, semitone + tavlo.midi.MidiBaseNote);
+    SendNote(tavlo, action, semitone + SoundingBaseNote(tavlo));
 }
 
 void SoundFingeredChord(Tavlo& tavlo, int action) {
@@ -88,7 +94,7 @@ void SoundFingeredChord(Tavlo& tavlo, int action) {
     const int strings = std::clamp(tavlo.instruments.Current().StringCount, 0, kMaxStrings);
     SoundChordKeys(tavlo, action,
                    FingeredChordKeys(fingering.Fret.data(), fingering.OpenPitch.data(), strings,
-                                     tavlo.midi.MidiBaseNote));
+                                     SoundingBaseNote(tavlo)));
 }
 
 void SoundIntervalChord(Tavlo& tavlo, int action, const IntervalSlots& intervals, int root) {

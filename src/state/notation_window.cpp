@@ -21,14 +21,22 @@ std::string NotationTitle(const Tavlo& tavlo) {
     return scan.ScanResults[static_cast<std::size_t>(selected)].Name;
 }
 
+// The staff writes pitch number p at the key 48 + p, an octave above the
+// rising rule's sound, as guitar music is written; an instrument written at
+// pitch, or moved by its register, is shifted to match.
+int WrittenShift(const Fingering& fingering) {
+    return fingering.RegisterShift + (fingering.WrittenOctaveUp ? 0 : -12);
+}
+
 std::vector<StaffNote> PlayedNotes(const Tavlo& tavlo) {
     const Fingering& fingering = tavlo.fingering;
+    const int shift = WrittenShift(fingering);
     std::vector<StaffNote> notes;
     for (int s = 0; s < CurrentStringCount(tavlo); ++s) {
         const auto i = static_cast<std::size_t>(s);
         if (fingering.Fret[i] < 0) continue;
         notes.push_back(
-            {s, fingering.OpenPitch[i] + fingering.Fret[i], fingering.NoteName[i].str()});
+            {s, fingering.OpenPitch[i] + fingering.Fret[i] + shift, fingering.NoteName[i].str()});
     }
     return notes;
 }

@@ -9,7 +9,7 @@
 #include "state/log.h"
 #include "state/messages.h"
 #include "state/midi_output.h"
-#include "state/octave_mark_options.h"
+#include "state/tuning_options.h"
 #include "state/options_file.h"
 #include "state/player_options.h"
 #include "state/tavlo.h"
@@ -95,7 +95,7 @@ bool ReadDataFiles(Tavlo& tavlo) {
     CreateTheoryTables(tavlo);
     if (!ChordsFile(tavlo, 1) || !InstrumentsFile(tavlo, 1)) return false;
     ReadOptionsFile(tavlo);
-    ApplyOctaveMarkOptions(tavlo);
+    ApplyTuningOptions(tavlo);
     ReadPlayerOptions(tavlo);
     return true;
 }

@@ -14,7 +14,7 @@
 #include "files/options_state.h"
 #include "library/chord_record.h"
 #include "library/instrument.h"
-#include "library/octave_marks.h"
+#include "library/tuning_lines.h"
 #include "state/interfaces.h"
 #include "views/voicings_state.h"
 
@@ -163,7 +163,8 @@ struct Tavlo {
     VoicingsState voicings;
     PlayerOptions player;
     // Octave marks of Tavlo.opt that no tuning took; the rest live in the tunings.
-    OctaveMarkState octaveMarks;
+    UnappliedTuningLines octaveMarks;
+    UnappliedTuningLines registers;
 
     Tavlo() = default;
     Tavlo(const Tavlo&) = delete;

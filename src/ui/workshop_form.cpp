@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTimer>
 
+#include "library/registers.h"
 #include "state/tavlo.h"
 #include "theory/pitch_names.h"
 #include "ui/choice_combo.h"
@@ -212,7 +214,7 @@ void WorkshopForm::BuildOctaveMarks() {
         label->setGeometry(TwipsRect(150, top, 1200, 300));
         auto* box = new QCheckBox("8va", frame);
         box->setObjectName(QString("OctaveMark%1").arg(s));
-        box->setGeometry(TwipsRect(1350, top, 1200, 300));
+        box->setGeometry(TwipsRect(1350, top, 900, 300));
         connect(box, &QCheckBox::clicked, this, [this, s](bool ticked) {
             OnOctaveMarkClicked(workshop_, s, ticked);
             Show();
@@ -220,7 +222,33 @@ void WorkshopForm::BuildOctaveMarks() {
         octaveMarks_[static_cast<std::size_t>(s)] = box;
         octaveMarkLabels_[static_cast<std::size_t>(s)] = label;
     }
+    BuildRegister(frame);
     octaveMarksPanel_ = frame;
+}
+
+// Beside the marks: the octave the first string sounds in, and what the
+// strings sound as tuned, so a register is chosen by ear and by name.
+void WorkshopForm::BuildRegister(QWidget* panel) {
+    auto* label = new QLabel("String 1 octave:", panel);
+    label->setWordWrap(true);
+    label->setGeometry(TwipsRect(2300, 150, 1550, 480));
+    register_ = new QSpinBox(panel);
+    register_->setObjectName("RegisterBox");
+    register_->setRange(kLowestRegister, kHighestRegister);
+    register_->setToolTip("The octave the first string sounds in: 4 for a ukulele's G4");
+    register_->setGeometry(TwipsRect(2300, 660, 900, 330));
+    label->setBuddy(register_);
+    connect(register_, &QSpinBox::valueChanged, this, [this](int octave) {
+        OnRegisterChosen(workshop_, octave);
+        ShowOctaveMarks();
+    });
+    auto* sounds = new QLabel("Sounds:", panel);
+    sounds->setGeometry(TwipsRect(2300, 1140, 1550, 300));
+    soundingNames_ = new QLabel(panel);
+    soundingNames_->setObjectName("SoundingNames");
+    soundingNames_->setWordWrap(true);
+    soundingNames_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    soundingNames_->setGeometry(TwipsRect(2300, 1440, 1550, 900));
 }
 
 void WorkshopForm::BuildCommands() {
@@ -283,6 +311,9 @@ void WorkshopForm::ShowOctaveMarks() {
         box->setChecked(ws.TuneOctaves[slot] != 0);
         box->setText(QString::fromStdString(OctaveMarkCaption(ws.TuneOctaves[slot])));
     }
+    QSignalBlocker block(register_);
+    register_->setValue(TunedRegister(ws));
+    soundingNames_->setText(QString::fromStdString(TunedStringNames(ws)));
 }
 
 // A combo box that loses its focus with the name of another entry typed in

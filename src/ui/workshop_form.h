@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace tavlo {
 
@@ -45,6 +46,8 @@ class WorkshopForm : public QDialog {
     // A string's "8va" box, shown in tune mode in place of the dots.
     QCheckBox* OctaveMark(int s) const { return octaveMarks_[static_cast<std::size_t>(s)]; }
     QWidget* OctaveMarksPanel() const { return octaveMarksPanel_; }
+    QSpinBox* RegisterBox() const { return register_; }
+    QLabel* SoundingNames() const { return soundingNames_; }
     QWidget* TuningPanel() const { return tuningPanel_; }
     QLabel* CharacteristicsLabel() const { return characteristics_; }
 
@@ -60,6 +63,7 @@ class WorkshopForm : public QDialog {
     void BuildTuningPanel();
     void BuildDots();
     void BuildOctaveMarks();
+    void BuildRegister(QWidget* panel);
     void ShowOctaveMarks();
     void BuildCommands();
     void Show();
@@ -91,6 +95,8 @@ class WorkshopForm : public QDialog {
     QWidget* octaveMarksPanel_ = nullptr;
     std::array<QCheckBox*, kMaxStrings> octaveMarks_{};
     std::array<QLabel*, kMaxStrings> octaveMarkLabels_{};
+    QSpinBox* register_ = nullptr;
+    QLabel* soundingNames_ = nullptr;
     QPushButton* tune_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* exit_ = nullptr;

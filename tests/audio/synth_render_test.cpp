@@ -7,6 +7,7 @@
 #include "audio/sound_font.h"
 #include "audio/synth_midi_out.h"
 #include "spectrum.h"
+#include "state/instruments_file.h"
 #include "state/midi_output.h"
 #include "state/tavlo.h"
 #include "support/app_dir.h"
@@ -97,6 +98,58 @@ TEST_F(RenderTest, TheArpeggioIsRenderedWithItsWaits) {
     EXPECT_LT(PowerAt(first, 329.6, kSampleRate), PowerAt(last, 329.6, kSampleRate) / 20);
     SoundFingeredChord(f.tavlo, kSoundRelease);
     EXPECT_EQ(synth.Frames(), kSampleRate);  // the release does not wait
+}
+
+struct RegisterCase {
+    const char* instrument;
+    std::array<int, 7> notes;   // pitch classes, lowest string first
+    std::array<int, 6> marks;
+    int registerOctave;
+    int strings;
+    int soundingString;  // the one string played open
+    int patch;
+    double hz;  // its real fundamental
+};
+
+// The register moves the sound: a ukulele's A string sounds A4 and a bass's E
+// string E1, where the rising rule alone would give A3 and E2.
+TEST_F(RenderTest, EachInstrumentSoundsInItsRegister) {
+    const RegisterCase cases[] = {
+        {"Ukulele", {7, 0, 4, 9}, {1, 0, 0, 0}, 4, 4, 3, 24, 440.0},
+        {"Ukulele", {7, 0, 4, 9}, {1, 0, 0, 0}, 4, 4, 0, 24, 392.0},
+        {"Bass", {4, 9, 2, 7}, {}, 1, 4, 0, 33, 41.2},
+    };
+    for (const RegisterCase& c : cases) {
+        SCOPED_TRACE(std::string(c.instrument) + " " + std::to_string(c.hz));
+        InstrumentLibrary& library = f.tavlo.instruments;
+        library.InstrumentCount = 1;
+        library.Instruments[0].StringCount = c.strings;
+        library.Instruments[0].TuningCount = 1;
+        Tuning& tuning = library.Instruments[0].Tunings[0];
+        tuning.Notes = c.notes;
+        tuning.Octaves = c.marks;
+        tuning.Register = c.registerOctave;
+        UpdateOpenStringPitches(f.tavlo);
+        f.tavlo.fingering.Fret.fill(-1);
+        f.tavlo.fingering.Fret[static_cast<std::size_t>(c.soundingString)] = 0;
+        f.tavlo.midi.PatchIndex = c.patch;
+        SendProgramChange(f.tavlo);
+
+        const double start = static_cast<double>(synth.Frames()) / kSampleRate;
+        SoundFingeredChord(f.tavlo, kSoundPress);
+        synth.WaitMs(1500);
+        SoundFingeredChord(f.tavlo, kSoundRelease);
+        synth.RenderUntilSilent(8000);
+        const std::vector<double> held = Seconds(start + 0.2, 1.0);
+        // The fundamental is there beside its octave (a note an octave up
+        // has nothing at it), and nothing sounds an octave or a fifth below.
+        const double fundamental = PowerAt(held, c.hz, kSampleRate);
+        EXPECT_GT(fundamental, 0.01 * PowerAt(held, 2 * c.hz, kSampleRate));
+        EXPECT_GT(fundamental, 20 * PowerAt(held, c.hz / 2, kSampleRate));
+        EXPECT_GT(fundamental, 20 * PowerAt(held, c.hz * 0.75, kSampleRate));
+        const double fine = StrongestFrequency(held, kSampleRate, c.hz * 0.97, c.hz * 1.03, 0.25);
+        EXPECT_NEAR(fine, c.hz, c.hz * 0.01);
+    }
 }
 
 TEST(SoundFontTest, WithoutASoundFontNeitherSynthesizerOpens) {

@@ -269,6 +269,12 @@ run --notes "G C E A" 0003
 expect_line 1 "C (G)" "--notes without marks"
 run --notes "G''' C E A" 0003
 expect_refused "three octaves up"
+run --notes "G4 C4 E4 A4" 0003
+expect_line 1 "C" "--notes with octave numbers: the G above the C"
+run --notes "G3 C4 E4 A4" 0003
+expect_line 1 "C (G)" "--notes with octave numbers: the G below"
+run --notes "G4 C E A" 0003
+expect_refused "octave numbers on some notes only"
 marks="$work/marks"
 mkdir -p "$marks"
 cp "$(dirname "$namer")"/{Chords.dat,Instrums.dat,Tavlo.ini} "$marks"

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include "frame_fixture.h"
@@ -60,6 +64,20 @@ TEST_F(OctaveMarkBoxesTest, TheBanjoDroneReadsFifteenMa) {
     EXPECT_TRUE(form->OctaveMark(0)->isChecked());
     EXPECT_EQ(form->OctaveMark(0)->text(), "15ma");
     EXPECT_TRUE(form->OctaveMark(4)->isVisible());
+}
+
+TEST_F(OctaveMarkBoxesTest, TheOctaveBoxMovesTheTuningAndShowsItsSound) {
+    QTest::mouseClick(form->TuneCommand(), Qt::LeftButton);
+    EXPECT_TRUE(form->RegisterBox()->isVisible());
+    EXPECT_EQ(form->RegisterBox()->value(), 4);
+    EXPECT_EQ(form->SoundingNames()->text(), "G4 C4 E4 A4");
+    if (const char* shot = std::getenv("TAVLO_SHOT")) form->grab().save(shot);
+    form->RegisterBox()->setValue(5);
+    EXPECT_EQ(form->SoundingNames()->text(), "G5 C5 E5 A5");
+    QTest::mouseClick(form->OctaveMark(0), Qt::LeftButton);  // the G drops below the C
+    EXPECT_EQ(form->SoundingNames()->text(), "G5 C6 E6 A6");
+    QTest::mouseClick(form->ExitCommand(), Qt::LeftButton);  // "Save"
+    EXPECT_EQ(form->Workshop().Shown().Tunings[0].Register, 5);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "state/chords_file.h"
 #include "state/instruments_file.h"
 #include "state/messages.h"
-#include "state/octave_mark_options.h"
+#include "state/tuning_options.h"
 #include "state/options_file.h"
 #include "state/tavlo.h"
 #include "state/theory_tables.h"
@@ -91,7 +91,7 @@ std::string Namer::ReadDataFiles() {
     // them; a missing or unreadable file only means no marks.
     if (problem.empty() && useInstruments) {
         ReadOptionsFile(tavlo);
-        ApplyOctaveMarkOptions(tavlo);
+        ApplyTuningOptions(tavlo);
     }
     return problem;
 }
@@ -166,6 +166,7 @@ std::string Namer::TuneToNotes() {
     std::copy(notes.pitchClasses.begin(), notes.pitchClasses.end(),
               instrument.Tunings[0].Notes.begin());
     std::copy(notes.octaves.begin(), notes.octaves.end(), instrument.Tunings[0].Octaves.begin());
+    instrument.Tunings[0].Register = notes.registerOctave;
     instrument.TuningCount = std::max(instrument.TuningCount, 1);
     library.CurrentTuning = 0;
     return {};

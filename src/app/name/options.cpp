@@ -229,7 +229,8 @@ Options:
   --notes "E A D G B E"
                      tune the strings to these notes, lowest first (3 to 6,
                      sharps or flats); without --instrument frets up to 24;
-                     a trailing ' raises a string an octave ("G' C E A")
+                     a trailing ' raises a string an octave ("G' C E A"),
+                     or every note has its octave ("G4 C4 E4 A4")
   --capo N           capo at fret N (0 to 12)
   --mode MODE        exact (the default), loose, very-loose or bass
   --hide-bass        no bass note after the chord name

@@ -114,6 +114,49 @@ TEST(ParseNoteNames, RefusesWrongCountsAndNonNotes) {
     }
 }
 
+struct OctaveNumbersCase {
+    const char* text;
+    std::vector<int> marks;
+    int registerOctave;
+};
+
+// Octave numbers become the marks and register that sound the same pitches.
+TEST(ParseNoteNames, OctaveNumbersGiveMarksAndTheRegister) {
+    const OctaveNumbersCase cases[] = {
+        {"G4 C4 E4 A4", {1, 0, 0, 0}, 4},     // the ukulele, its G above the C
+        {"E2 A2 D3 G3 B3 E4", {0, 0, 0, 0, 0, 0}, 2},
+        {"G4 D3 G3 B3 D4", {2, 0, 0, 0, 0}, 4},  // the banjo's drone
+        {"E1 A1 D2 G2", {0, 0, 0, 0}, 1},
+        {"E4 E4 A4", {0, 0, 0}, 4},           // the balalaika's unison
+        {"A3 E3 A4", {1, 0, 1}, 3},           // only the first string above the second
+        {"Bb0,Eb1,Ab1", {0, 0, 0}, 0},
+        {"G4C4E4A4", {1, 0, 0, 0}, 4},        // compact
+    };
+    for (const OctaveNumbersCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        NoteNamesText parsed = ParseNoteNames(c.text);
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.octaves, c.marks);
+        EXPECT_EQ(parsed.registerOctave, c.registerOctave);
+    }
+    EXPECT_EQ(ParseNoteNames("G' C E A").registerOctave, std::nullopt);
+}
+
+TEST(ParseNoteNames, RefusesOctaveNumbersThatCannotBeTuned) {
+    const BadCase cases[] = {
+        {"G4 C E A", "give an octave number on every note or on none (\"G4 C4 E4 A4\")"},
+        {"G' C4 E4 A4", "give an octave number on every note or on none (\"G4 C4 E4 A4\")"},
+        {"E2 A2 D6", "\"D6\" lies more than two octaves above the strings below it"},
+        {"E7 A7 D8", "\"E7\": the first string sounds in octave 0 to 6"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        NoteNamesText parsed = ParseNoteNames(c.text);
+        EXPECT_EQ(parsed.error, c.error);
+        EXPECT_TRUE(parsed.pitchClasses.empty());
+    }
+}
+
 struct CheckCase {
     std::vector<int> frets;
     int stringCount;

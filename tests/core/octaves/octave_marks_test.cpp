@@ -15,7 +15,7 @@
 #include "sound/chord_voicing.h"
 #include "state/instruments_file.h"
 #include "state/notation_window.h"
-#include "state/octave_mark_options.h"
+#include "state/tuning_options.h"
 
 namespace tavlo::test {
 namespace {
@@ -90,7 +90,7 @@ TEST_F(OctaveMarksTest, LinesThatFitNoTuningAreLoggedIgnoredAndKept) {
         "ukulele\tD tuning\t0100",    // the instrument's letter case does not matter
     };
     SetOptionList(tavlo.options, kOctaveMarksKey, lines);
-    ApplyOctaveMarkOptions(tavlo);
+    ApplyTuningOptions(tavlo);
     Use("Ukulele", "D tuning");
     EXPECT_EQ(tavlo.fingering.OpenPitch[1], 26);  // D raised, the A not
     EXPECT_EQ(tavlo.fingering.OpenPitch[0], 9);
@@ -106,7 +106,7 @@ TEST_F(OctaveMarksTest, LinesThatFitNoTuningAreLoggedIgnoredAndKept) {
 
     // Writing back keeps what no tuning took, except the line for a tuning
     // that now speaks for itself.
-    StoreOctaveMarkOptions(tavlo);
+    StoreTuningOptions(tavlo);
     EXPECT_EQ(OptionList(tavlo.options, kOctaveMarksKey),
               (std::vector<std::string>{"Ukulele\tStandard\t1000", "Ukulele\tD tuning\t0100",
                                         lines[1], lines[2], lines[4]}));
@@ -114,7 +114,7 @@ TEST_F(OctaveMarksTest, LinesThatFitNoTuningAreLoggedIgnoredAndKept) {
 
 TEST_F(OctaveMarksTest, WithoutTheOptionsFileNoStringIsMarked) {
     tavlo.options.entries.clear();
-    ApplyOctaveMarkOptions(tavlo);
+    ApplyTuningOptions(tavlo);
     Use("Ukulele", "Standard");
     EXPECT_EQ(tavlo.fingering.OpenPitch[0], 7);
     Finger("0003");
@@ -176,7 +176,7 @@ TEST_F(OctaveMarksTest, TheMarkedStringIsWrittenAndSoundedAnOctaveHigher) {
         FingeredChordKeys(tavlo.fingering.Fret.data(), tavlo.fingering.OpenPitch.data(), 4, 36);
 
     tavlo.options.entries.clear();
-    ApplyOctaveMarkOptions(tavlo);
+    ApplyTuningOptions(tavlo);
     Finger("0003");
     const StaffDrawing plain = DrawNotation(tavlo);
     const std::vector<int> plainKeys =

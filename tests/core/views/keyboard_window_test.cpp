@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "staff_keyboard_fixture.h"
-#include "state/octave_mark_options.h"
+#include "state/tuning_options.h"
 #include "state/options_file.h"
 #include "views/keyboard_layout.h"
 
@@ -62,7 +62,7 @@ TEST_F(KeyboardWindowTest, UkuleleNotesLieWhereTheyReallySound) {
     using Marked = std::vector<std::pair<int, std::string>>;
     fixture.dir.CopyDelivered("Tavlo.opt");
     ReadOptionsFile(tavlo);
-    ApplyOctaveMarkOptions(tavlo);
+    ApplyTuningOptions(tavlo);
     auto marked = [this] {
         Finger("0003");
         auto names = KeyboardNoteNames(tavlo.fingering, 4);
