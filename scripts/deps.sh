@@ -3,7 +3,7 @@
 # Usage: scripts/deps.sh run|test
 set -euo pipefail
 
-build=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation)
+build=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-liberation)
 # Sound: the built-in synthesizer, its General MIDI SoundFont, external MIDI ports.
 build+=(libfluidsynth-dev timgm6mb-soundfont librtmidi-dev)
 test=(libgtest-dev googletest libbenchmark-dev clang-format)

@@ -4,7 +4,7 @@
 //                                          view has been redrawn
 //   tavlo_view_harness startup [runs]      start to main window, beside a bare
 //                                          Qt window with a menu and three lists
-//   tavlo_view_harness shot OUT.png INSTRUMENT FRETS [sharps|flats]
+//   tavlo_view_harness shot OUT.png INSTRUMENT FRETS [sharps|flats] [left-handed]
 //                                          the whole screen with every view open
 //
 // Every mode starts Tavlo on a temporary copy of the delivered data files
@@ -38,6 +38,7 @@
 #include "audio/first_open_midi_out.h"
 #include "state/fingering_ops.h"
 #include "state/general_options.h"
+#include "state/player_options.h"
 #include "state/tavlo.h"
 #include "state/toolbar_handlers.h"
 #include "state/workspace_file.h"
@@ -249,7 +250,7 @@ int Startup(int runs) {
 }
 
 int Shot(int argc, char** argv, const std::string& out, const std::string& instrument,
-         const std::string& frets, const std::string& spelling) {
+         const std::string& frets, const std::vector<std::string>& choices) {
     QApplication app(argc, argv);
     ApplyQtDefaults();
     Running run;
@@ -261,7 +262,12 @@ int Shot(int argc, char** argv, const std::string& out, const std::string& instr
             run.frame->MainWindow()->ShowInstrumentList();
         }
     }
-    if (!spelling.empty()) tavlo::OnNotesPresentationChosen(t, spelling == "sharps");
+    for (const std::string& choice : choices) {
+        if (choice == "sharps" || choice == "flats") {
+            tavlo::OnNotesPresentationChosen(t, choice == "sharps");
+        }
+        if (choice == "left-handed") tavlo::OnLeftHandedChosen(t, true);
+    }
     for (std::size_t s = 0; s < frets.size(); ++s) {
         if (frets[s] != 'x') {
             tavlo::FingerString(t, static_cast<int>(s), frets[s] - '0', tavlo::MouseButton::Left);
@@ -290,11 +296,12 @@ int main(int argc, char** argv) {
     if (mode == "startup") return Startup(argc > 2 ? std::atoi(argv[2]) : 15);
     if (mode == "child" && argc > 3) return StartupChild(argc, argv, argv[2], argv[3]);
     if (mode == "shot" && argc > 4) {
-        return Shot(argc, argv, argv[2], argv[3], argv[4], argc > 5 ? argv[5] : "");
+        return Shot(argc, argv, argv[2], argv[3], argv[4],
+                    std::vector<std::string>(argv + std::min(argc, 5), argv + argc));
     }
     std::fprintf(stderr,
                  "usage: %s press [presses] | startup [runs] | shot OUT.png INSTRUMENT FRETS "
-                 "[sharps|flats]\n",
+                 "[sharps|flats] [left-handed]\n",
                  argv[0]);
     return 2;
 }

@@ -81,6 +81,7 @@ ChartInput ChartInputFromState(const Tavlo& tavlo) {
     input.showChordPosition = options.DiagramChordPositionFlag != 0;
     input.range = ChartRange(options.DiagramRange);
     input.startAtLowestFret = tavlo.player.ChartStartsAtLowestFret;
+    input.leftHanded = tavlo.player.LeftHanded;
     const ScanState& scan = tavlo.scan;
     if (scan.SelectedScanResult >= 0 && scan.SelectedScanResult < scan.ScanResultCount) {
         input.title = scan.ScanResults[static_cast<std::size_t>(scan.SelectedScanResult)].Name;

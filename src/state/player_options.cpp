@@ -14,6 +14,7 @@ void ReadPlayerOptions(Tavlo& tavlo) {
     tavlo.player.CapoKeepsShape = ReadBoolOption(tavlo, kCapoKeepsShapeKey, false);
     tavlo.player.ChartStartsAtLowestFret =
         ReadBoolOption(tavlo, kChartStartsAtLowestFretKey, false);
+    tavlo.player.LeftHanded = ReadBoolOption(tavlo, kLeftHandedKey, false);
 }
 
 void SetCapoKeepsShape(Tavlo& tavlo, bool on) {
@@ -29,11 +30,35 @@ void SetChartStartsAtLowestFret(Tavlo& tavlo, bool on) {
     SetOption(tavlo.options, kChartStartsAtLowestFretKey, BoolOptionText(on));
 }
 
+void SetLeftHanded(Tavlo& tavlo, bool on) {
+    if (on == tavlo.player.LeftHanded) return;
+    tavlo.player.LeftHanded = on;
+    SetOption(tavlo.options, kLeftHandedKey, BoolOptionText(on));
+}
+
+namespace {
+
+void LogOption(Tavlo& tavlo, std::string_view key, bool on) {
+    WriteLog(tavlo, "Setting option: " + std::string(key) + " = " + BoolOptionText(on));
+}
+
+}  // namespace
+
 void OnCapoKeepsShapeChosen(Tavlo& tavlo, bool on) {
-    WriteLog(tavlo, std::string("Setting option: ") + std::string(kCapoKeepsShapeKey) + " = " +
-                        BoolOptionText(on));
+    LogOption(tavlo, kCapoKeepsShapeKey, on);
     SetCapoKeepsShape(tavlo, on);
     UpdateChordScanResult(tavlo);
+}
+
+void OnLeftHandedChosen(Tavlo& tavlo, bool on) {
+    LogOption(tavlo, kLeftHandedKey, on);
+    if (on == tavlo.player.LeftHanded) return;
+    SetLeftHanded(tavlo, on);
+    Views& views = *tavlo.views;
+    views.UpdateFingerboardLayout();
+    views.DrawFingerboardDots();
+    views.UpdateChordDiagram();
+    views.UpdateVoicings();
 }
 
 }  // namespace tavlo

@@ -132,6 +132,7 @@ struct ToolbarState {
 struct PlayerOptions {
     bool CapoKeepsShape = false;           // a capo change moves the grip with it
     bool ChartStartsAtLowestFret = false;  // the chord chart starts at the grip
+    bool LeftHanded = false;               // necks and charts mirrored
 };
 
 // Chord files: the record of the last file read or written, and the archiver.

@@ -59,7 +59,23 @@ ChartInput VoicingChartInput(const Tavlo& tavlo, const Voicing& voicing) {
     input.title = VoicingFretsText(voicing);
     // Grips up the neck start at their lowest fret and carry its number.
     input.startAtLowestFret = true;
+    input.leftHanded = tavlo.player.LeftHanded;
     return input;
+}
+
+ChartSheet VoicingsPageSheet(const Tavlo& tavlo) {
+    const VoicingsState& v = tavlo.voicings;
+    ChartSheet sheet;
+    const int grips = GripCount(tavlo);
+    const int shown = VoicingsOnPage(v.page, grips);
+    for (int cell = 0; cell < shown; ++cell) {
+        const auto grip = static_cast<std::size_t>(v.page * kVoicingsPerPage + cell);
+        sheet.charts.push_back(VoicingChartInput(tavlo, v.grips[grip]));
+    }
+    std::string page = VoicingsPageText(tavlo);
+    page[0] = 'p';
+    sheet.heading = VoicingsHeading(tavlo) + ", " + page;
+    return sheet;
 }
 
 bool IsFingeredNow(const Tavlo& tavlo, const Voicing& voicing) {

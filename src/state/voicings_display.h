@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "views/chart_sheet.h"
 #include "views/chord_chart.h"
 
 namespace tavlo {
@@ -23,6 +24,10 @@ bool VoicingsHasNextPage(const Tavlo& tavlo);
 // titled with the frets as players write them ("x32010"), the fret number
 // beside it when it lies up the neck.
 ChartInput VoicingChartInput(const Tavlo& tavlo, const Voicing& voicing);
+
+// The page on screen as a sheet to export, headed with the chord, its
+// number of grips and the page: "Cmaj7: 214 grips, page 1 of 18".
+ChartSheet VoicingsPageSheet(const Tavlo& tavlo);
 
 // Whether the fingerboard holds exactly this grip now.
 bool IsFingeredNow(const Tavlo& tavlo, const Voicing& voicing);

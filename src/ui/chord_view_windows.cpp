@@ -9,6 +9,7 @@
 #include "state/diagram_window.h"
 #include "state/tavlo.h"
 #include "state/window_menu.h"
+#include "ui/chart_export_dialog.h"
 #include "ui/chord_chart_painter.h"
 #include "ui/config_form.h"
 #include "ui/diagram_form.h"
@@ -49,6 +50,7 @@ void ChordViewWindows::ConnectMenu(Toolbar& toolbar) {
          [this] { ShowViewWindowFromMenu(tavlo_, frame_, ViewWindow::Fingerboard); }},
         {menu.diagramLayout, [this, &toolbar] { ShowDiagramLayout(toolbar); }},
         {menu.copyDiagram, [this] { CopyDiagramToClipboard(); }},
+        {menu.exportChart, [this, &toolbar] { ExportChordChart(&toolbar); }},
     };
     for (const Entry& entry : entries) {
         entry.action->setEnabled(true);
@@ -62,6 +64,12 @@ void ChordViewWindows::CopyDiagramToClipboard() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setImage(RenderChordChart(ChartInputFromState(tavlo_), 2 * density));
+}
+
+void ChordViewWindows::ExportChordChart(QWidget* parent) {
+    const ChartInput chart = ChartInputFromState(tavlo_);
+    ExportChartSheet(parent, "Export Chord Chart", chart.title, ChartSheet{"", {chart}},
+                     exportFolder_);
 }
 
 void ChordViewWindows::ShowDiagramLayout(Toolbar& toolbar) {

@@ -14,6 +14,7 @@
 #include "ui/fingerboard_neck.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
+#include "views/fingerboard_geometry.h"
 
 namespace tavlo {
 
@@ -70,13 +71,19 @@ class FingerboardNeck : public QWidget {
   public:
     using QWidget::QWidget;
     int stringCount = 0;
+    bool leftHanded = false;
     std::vector<QRectF> dots;
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        PaintNeck(painter, QRect(QPoint(0, 0), TwipsSize(kFingerboardWidth, kFingerboardHeight)),
-                  stringCount);
+        const QRect area(QPoint(0, 0), TwipsSize(kFingerboardWidth, kFingerboardHeight));
+        // Wood, wires, strings and round dots hold no text: a mirror serves.
+        if (leftHanded) {
+            painter.translate(area.width(), 0);
+            painter.scale(-1, 1);
+        }
+        PaintNeck(painter, area, stringCount);
         for (const QRectF& dot : dots) PaintFretDot(painter, dot);
     }
 };
@@ -137,10 +144,11 @@ FingerboardForm::FingerboardForm(Tavlo& tavlo) : tavlo_(tavlo) {
     picture2_->setObjectName("Picture2");
     picture2_->hide();
     BuildLabels();
-    AddCommand("OpenCommand", "O", 7665, FingerboardCommand::OpenAll);
-    AddCommand("MuffleCommand", "X", 8025, FingerboardCommand::MuffleAll);
-    AddCommand("ChordDownCommand", "<", 8385, FingerboardCommand::ChordDown);
-    AddCommand("ChordUpCommand", ">", 8745, FingerboardCommand::ChordUp);
+    commands_ = {AddCommand("OpenCommand", "O", FingerboardCommand::OpenAll),
+                 AddCommand("MuffleCommand", "X", FingerboardCommand::MuffleAll),
+                 AddCommand("ChordDownCommand", "<", FingerboardCommand::ChordDown),
+                 AddCommand("ChordUpCommand", ">", FingerboardCommand::ChordUp)};
+    PlaceForHand(false);
 }
 
 void FingerboardForm::BuildLabels() {
@@ -151,7 +159,6 @@ void FingerboardForm::BuildLabels() {
         for (int f = 0; f < kFingerboardFrets; ++f) {
             auto* label = new StringLabel(picture1_, tavlo_, s, f);
             label->setObjectName(QString("String%1(%2)").arg(s + 1).arg(f));
-            label->setGeometry(PixelRect(StringLabelArea(s, f)));
             label->setFont(font);
             label->setCursor(Qt::PointingHandCursor);
             labels_[static_cast<std::size_t>(s)][static_cast<std::size_t>(f)] = label;
@@ -159,11 +166,10 @@ void FingerboardForm::BuildLabels() {
     }
 }
 
-QPushButton* FingerboardForm::AddCommand(const char* name, const char* text, double left,
+QPushButton* FingerboardForm::AddCommand(const char* name, const char* text,
                                          FingerboardCommand command) {
     auto* button = new QPushButton(text, picture1_);
     button->setObjectName(name);
-    button->setGeometry(TwipsRect(left, 2280, 255, 255));
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this,
             [this, command] { OnFingerboardCommand(tavlo_, command); });
@@ -251,11 +257,30 @@ void FingerboardForm::DrawFingerboardDots() {
     picture1_->update();
 }
 
+void FingerboardForm::PlaceForHand(bool leftHanded) {
+    for (int s = 0; s < kFingerboardStrings; ++s) {
+        for (int f = 0; f < kFingerboardFrets; ++f) {
+            Label(s, f)->setGeometry(PixelRect(MirroredForHand(StringLabelArea(s, f), leftHanded)));
+        }
+    }
+    constexpr std::array<double, 4> kCommandLefts = {7665, 8025, 8385, 8745};
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const TwipsArea area{kCommandLefts[i], 2280, 255, 255};
+        commands_[i]->setGeometry(PixelRect(MirroredForHand(area, leftHanded)));
+    }
+    // The arrows point the way the grip moves: "<" towards the nut.
+    commands_[2]->setText(leftHanded ? ">" : "<");
+    commands_[3]->setText(leftHanded ? "<" : ">");
+    picture1_->leftHanded = leftHanded;
+}
+
 void FingerboardForm::UpdateFingerboardLayout() {
     if (!IsOpen()) return;
     const int strings = CurrentStringCount(tavlo_);
+    const bool leftHanded = tavlo_.player.LeftHanded;
+    PlaceForHand(leftHanded);
     if (auto capo = CapoArea(tavlo_.instruments.CurrentCapo, strings)) {
-        picture2_->setGeometry(PixelRect(*capo));
+        picture2_->setGeometry(PixelRect(MirroredForHand(*capo, leftHanded)));
         picture2_->show();
     } else {
         picture2_->hide();

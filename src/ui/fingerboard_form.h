@@ -44,8 +44,9 @@ class FingerboardForm : public QWidget {
   private:
     bool IsOpen() const;
     void BuildLabels();
-    QPushButton* AddCommand(const char* name, const char* text, double left,
-                            FingerboardCommand command);
+    QPushButton* AddCommand(const char* name, const char* text, FingerboardCommand command);
+    // Labels and commands where the hand puts them: mirrored for a left hand.
+    void PlaceForHand(bool leftHanded);
     void ShowLabels();
 
     Tavlo& tavlo_;
@@ -53,6 +54,7 @@ class FingerboardForm : public QWidget {
     FingerboardNeck* picture1_ = nullptr;
     QWidget* picture2_ = nullptr;
     std::array<std::array<StringLabel*, kFingerboardFrets>, kFingerboardStrings> labels_{};
+    std::array<QPushButton*, 4> commands_{};  // O, X, chord down, chord up
     FingerboardLabelGrid grid_{};
 };
 

@@ -1,11 +1,13 @@
 #include "ui/general_options_form.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
 #include "state/general_options.h"
+#include "state/player_options.h"
 #include "state/tavlo.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
@@ -19,7 +21,7 @@ GeneralOptionsForm::GeneralOptionsForm(Tavlo& tavlo, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(TwipsSize(3300, 1935));
+    setFixedSize(TwipsSize(3300, 2295));
     frame_ = new QGroupBox("Notes presentation", this);
     frame_->setObjectName("Frame1");
     frame_->setGeometry(TwipsRect(120, 90, 3060, 1140));
@@ -31,9 +33,15 @@ GeneralOptionsForm::GeneralOptionsForm(Tavlo& tavlo, QWidget* parent)
     flatOption_->setObjectName("FlatOption");
     flatOption_->setGeometry(TwipsRect(240, 705, 2700, 300));
     flatOption_->setToolTip("Each chord note spelled by its interval: C Eb G");
+    leftHandedCheck_ = new QCheckBox("&Left-handed", this);
+    leftHandedCheck_->setObjectName("LeftHandedCheck");
+    leftHandedCheck_->setGeometry(TwipsRect(240, 1320, 2940, 300));
+    leftHandedCheck_->setToolTip(
+        "Fingerboard and chord charts mirrored: the lowest string on the right");
+    leftHandedCheck_->setChecked(tavlo_.player.LeftHanded);
     command1_ = new QPushButton("Close", this);
     command1_->setObjectName("Command1");
-    command1_->setGeometry(TwipsRect(1980, 1380, 1200, 390));
+    command1_->setGeometry(TwipsRect(1980, 1740, 1200, 390));
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
     // Centred across the screen, a third of the free height down.
@@ -45,6 +53,8 @@ GeneralOptionsForm::GeneralOptionsForm(Tavlo& tavlo, QWidget* parent)
     connect(flatOption_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) OnNotesPresentationChosen(tavlo_, false);
     });
+    connect(leftHandedCheck_, &QCheckBox::toggled, this,
+            [this](bool on) { OnLeftHandedChosen(tavlo_, on); });
 }
 
 void GeneralOptionsForm::showEvent(QShowEvent* event) {

@@ -1,9 +1,11 @@
 #pragma once
 // The General Options dialog: note names with sharps only, or spelled by
-// their intervals. The choice takes effect at once; "Close" closes.
+// their intervals, and the left-handed neck. Each choice takes effect at
+// once; "Close" closes.
 
 #include <QDialog>
 
+class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -19,6 +21,7 @@ class GeneralOptionsForm : public QDialog {
 
     QRadioButton* SharpOption() const { return sharpOption_; }
     QRadioButton* FlatOption() const { return flatOption_; }
+    QCheckBox* LeftHandedCheck() const { return leftHandedCheck_; }
     QPushButton* CloseCommand() const { return command1_; }
 
   protected:
@@ -30,6 +33,7 @@ class GeneralOptionsForm : public QDialog {
     QGroupBox* frame_ = nullptr;
     QRadioButton* sharpOption_ = nullptr;
     QRadioButton* flatOption_ = nullptr;
+    QCheckBox* leftHandedCheck_ = nullptr;
     QPushButton* command1_ = nullptr;
 };
 

@@ -34,6 +34,7 @@ struct ToolbarMenu {
     QAction* openChord = nullptr;
     QAction* saveChord = nullptr;
     QAction* copyDiagram = nullptr;
+    QAction* exportChart = nullptr;
     QAction* exit = nullptr;
     QAction* diagramLayout = nullptr;
     QAction* midiOptions = nullptr;

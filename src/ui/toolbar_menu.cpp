@@ -26,6 +26,7 @@ void Toolbar::BuildMenus() {
     menu_.saveChord = AddEntry(file, "&Save Chord", "SaveChordMenu", true);
     file->addSeparator();
     menu_.copyDiagram = AddEntry(file, "Copy Diagram to &Clipboard", "CopyDiagramMenu", false);
+    menu_.exportChart = AddEntry(file, "&Export Chord Chart...", "ExportChartMenu", false);
     file->addSeparator();
     menu_.exit = AddEntry(file, "E&xit", "ExitMenu", true);
 

@@ -15,6 +15,7 @@
 #include "state/voicings_display.h"
 #include "state/voicings_window.h"
 #include "ui/artwork.h"
+#include "ui/chart_export_dialog.h"
 #include "ui/choice_combo.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
@@ -83,9 +84,14 @@ void VoicingsForm::BuildControls() {
     pageLabel_->setAlignment(Qt::AlignCenter);
     nextButton_ = new QPushButton("&Next >", this);
     nextButton_->setObjectName("VoicingsNextButton");
+    exportButton_ = new QPushButton("&Export Page...", this);
+    exportButton_->setObjectName("VoicingsExportButton");
+    exportButton_->setToolTip("Save the charts of this page as a PNG or SVG picture or a PDF");
     pageRow->addWidget(previousButton_);
     pageRow->addWidget(pageLabel_, 1);
     pageRow->addWidget(nextButton_);
+    pageRow->addSpacing(TwipsToPixels(300));
+    pageRow->addWidget(exportButton_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(chordRow);
@@ -103,6 +109,10 @@ void VoicingsForm::ConnectHandlers() {
     connect(showButton_, &QPushButton::clicked, this, typed);
     connect(previousButton_, &QPushButton::clicked, this, [this] { OnVoicingsPage(tavlo_, -1); });
     connect(nextButton_, &QPushButton::clicked, this, [this] { OnVoicingsPage(tavlo_, 1); });
+    connect(exportButton_, &QPushButton::clicked, this, [this] {
+        ExportChartSheet(this, "Export Voicings Page", tavlo_.voicings.chordName,
+                         VoicingsPageSheet(tavlo_), exportFolder_);
+    });
     connect(new QShortcut(QKeySequence::MoveToPreviousPage, this), &QShortcut::activated, this,
             [this] { OnVoicingsPage(tavlo_, -1); });
     connect(new QShortcut(QKeySequence::MoveToNextPage, this), &QShortcut::activated, this,
@@ -150,6 +160,7 @@ void VoicingsForm::UpdateVoicings() {
     pageLabel_->setText(QString::fromStdString(VoicingsPageText(tavlo_)));
     previousButton_->setEnabled(VoicingsHasPreviousPage(tavlo_));
     nextButton_->setEnabled(VoicingsHasNextPage(tavlo_));
+    exportButton_->setEnabled(!v.grips.empty());
     grid_->update();
 }
 

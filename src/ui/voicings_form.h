@@ -2,6 +2,7 @@
 // The Voicings window: every grip of a chord as small chord charts, a page at
 // a time. It shows the template chord or a chord typed into its field.
 
+#include <QString>
 #include <QWidget>
 
 class QCheckBox;
@@ -32,6 +33,7 @@ class VoicingsForm : public QWidget {
     QLabel* PageLabel() const { return pageLabel_; }
     QPushButton* PreviousButton() const { return previousButton_; }
     QPushButton* NextButton() const { return nextButton_; }
+    QPushButton* ExportButton() const { return exportButton_; }
     QComboBox* SpanCombo() const { return spanCombo_; }
     QCheckBox* RootCheck() const { return rootCheck_; }
     VoicingsGrid* Grid() const { return grid_; }
@@ -56,6 +58,8 @@ class VoicingsForm : public QWidget {
     QPushButton* previousButton_ = nullptr;
     QLabel* pageLabel_ = nullptr;
     QPushButton* nextButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QString exportFolder_;
 };
 
 }  // namespace tavlo

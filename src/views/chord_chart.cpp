@@ -57,7 +57,7 @@ void AddGrid(std::vector<ChartElement>& out, const ChartInput& input, const Char
 void AddMarkers(std::vector<ChartElement>& out, const ChartInput& input, const ChartValues& v) {
     const double spacing = ChartFretSpacing(input.range);
     for (int s = 0; s < Strings(input); ++s) {
-        const double x = ChartStringX(s);
+        const double x = ChartStringXOf(input, s);
         const int fret = FretOf(input, s);
         if (fret == -1) {
             AddCross(out, x);
@@ -76,7 +76,8 @@ void AddLabels(std::vector<ChartElement>& out, const ChartInput& input, const Ch
     if (input.showPlayedNotes) {
         for (int s = 0; s < Strings(input); ++s) {
             if (FretOf(input, s) < 0) continue;
-            out.emplace_back(ChartText{ChartStringX(s) - kNoteShift, kGridBottom + kNoteShift,
+            out.emplace_back(ChartText{ChartStringXOf(input, s) - kNoteShift,
+                                       kGridBottom + kNoteShift,
                                        input.noteNames[static_cast<std::size_t>(s)], 7, false,
                                        kChartStringSpacing - kNoteGap});
         }
@@ -89,7 +90,7 @@ void AddLabels(std::vector<ChartElement>& out, const ChartInput& input, const Ch
     }
     if (input.showTuning) {
         for (int s = 0; s < Strings(input); ++s) {
-            out.emplace_back(ChartText{ChartStringX(s) - kNoteShift, kTuningTop,
+            out.emplace_back(ChartText{ChartStringXOf(input, s) - kNoteShift, kTuningTop,
                                        input.tuningNames[static_cast<std::size_t>(s)], 8, false});
         }
     }
@@ -110,6 +111,10 @@ double ChartFretSpacing(int range) {
 
 double ChartStringX(int s) {
     return 6 + kChartStringSpacing * s;
+}
+
+double ChartStringXOf(const ChartInput& input, int s) {
+    return ChartStringX(input.leftHanded ? Strings(input) - 1 - s : s);
 }
 
 ChartValues ComputeChartValues(const ChartInput& input) {

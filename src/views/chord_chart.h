@@ -35,6 +35,9 @@ struct ChartInput {
     // neck, unless an open string ties the grip to the nut; the nut is drawn
     // only where the chart starts there.
     bool startAtLowestFret = false;
+    // Drawn for a left-handed player: the lowest string on the right. Only
+    // the strings change places; every text still reads from left to right.
+    bool leftHanded = false;
     std::string title = " ...";
 };
 
@@ -50,6 +53,8 @@ struct ChartValues {
 int ChartRange(int range);
 double ChartFretSpacing(int range);
 double ChartStringX(int s);
+// Where string s of the input stands: its own column, or the mirrored one.
+double ChartStringXOf(const ChartInput& input, int s);
 
 ChartValues ComputeChartValues(const ChartInput& input);
 

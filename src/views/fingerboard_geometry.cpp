@@ -68,6 +68,11 @@ std::optional<TwipsArea> CapoArea(int capo, int stringCount) {
     return TwipsArea{FretWireX(capo) - kCapoWidth / 2, top, kCapoWidth, bottom - top};
 }
 
+TwipsArea MirroredForHand(const TwipsArea& area, bool leftHanded) {
+    if (!leftHanded) return area;
+    return {kFingerboardWidth - area.left - area.width, area.top, area.width, area.height};
+}
+
 std::string FingerboardCaption(const std::string& instrument,
                                const std::array<std::string, 6>& tuningNames, int stringCount,
                                int capo) {

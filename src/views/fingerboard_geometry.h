@@ -39,6 +39,11 @@ TwipsArea NeckWoodArea(int stringCount);
 // the capo fret's space; nothing without a capo.
 std::optional<TwipsArea> CapoArea(int capo, int stringCount);
 
+// An area of the window seen in a mirror, for a left-handed player: the nut
+// on the right and the frets counting to the left. Areas of a right-handed
+// window come back as they are.
+TwipsArea MirroredForHand(const TwipsArea& area, bool leftHanded);
+
 // "Fingerboard: Guitar, tuned E A D G B E , capo  2"
 std::string FingerboardCaption(const std::string& instrument,
                                const std::array<std::string, 6>& tuningNames, int stringCount,

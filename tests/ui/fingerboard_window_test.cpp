@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
+#include <QTest>
 #include <string>
 
 #include "frame_fixture.h"
 #include "ui/chord_view_windows.h"
 #include "ui/fingerboard_form.h"
+#include "ui/general_options_form.h"
 #include "ui/toolbar.h"
 #include "ui/twips.h"
 #include "views/fingerboard_geometry.h"
@@ -108,6 +112,45 @@ TEST_F(FingerboardWindowTest, DotsShowOnTheFretsOfTheInstrument) {
             EXPECT_EQ(neck.pixelColor(centre) == QColor(Qt::white), dotted) << "fret " << f;
         }
     }
+}
+
+// Left-handed, the nut stands on the right and the frets count to the left;
+// a click still fingers the string and fret under the pointer.
+TEST_F(FingerboardWindowTest, LeftHandedMirrorsTheNeckAndClicksFingerWhatIsUnderThePointer) {
+    Tavlo& tavlo = app.f.tavlo;
+    Choose("CapoCombo", "2");
+    GeneralOptionsForm options(tavlo, &app.Main());
+    options.show();
+    ASSERT_FALSE(options.LeftHandedCheck()->isChecked());
+    options.LeftHandedCheck()->click();
+    ASSERT_TRUE(tavlo.player.LeftHanded);
+
+    QWidget& neck = Picture("Picture1");
+    for (auto [s, f] : {std::pair{1, 3}, std::pair{5, 7}, std::pair{0, 0}}) {
+        const TwipsArea area = MirroredForHand(StringLabelArea(s, f), true);
+        const QPoint centre = TwipsRect(area.left, area.top, area.width, area.height).center();
+        QWidget* under = neck.childAt(centre);
+        ASSERT_NE(under, nullptr);
+        EXPECT_EQ(under->objectName(), QString("String%1(%2)").arg(s + 1).arg(f));
+        QTest::mouseClick(under, Qt::LeftButton);
+    }
+    EXPECT_EQ(tavlo.fingering.Fret[1], 3);
+    EXPECT_EQ(tavlo.fingering.Fret[5], 7);
+
+    // The fret-3 dot and the capo lie where the mirror puts them.
+    const TwipsArea dot = MirroredForHand(FretDotArea(3, 6), true);
+    EXPECT_EQ(Neck().pixelColor(TwipsRect(dot.left, dot.top, dot.width, dot.height).center()),
+              QColor(Qt::white));
+    const TwipsArea capo = MirroredForHand(*CapoArea(2, 6), true);
+    EXPECT_EQ(Picture("Picture2").geometry(),
+              TwipsRect(capo.left, capo.top, capo.width, capo.height));
+    // The arrow that moves the grip towards the nut points at it.
+    EXPECT_EQ(Fingerboard().findChild<QPushButton*>("ChordDownCommand")->text(), ">");
+
+    options.LeftHandedCheck()->click();
+    const TwipsArea right = StringLabelArea(1, 3);
+    EXPECT_EQ(Fingerboard().findChild<QWidget*>("String2(3)")->geometry(),
+              TwipsRect(right.left, right.top, right.width, right.height));
 }
 
 }  // namespace

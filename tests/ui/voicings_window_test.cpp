@@ -102,5 +102,22 @@ TEST_F(VoicingsWindowUiTest, OptionsAndFlagLiveInTheOptionsState) {
     EXPECT_EQ(*open, "0");
 }
 
+// The page and the chord window's chart leave through a file dialog.
+TEST_F(VoicingsWindowUiTest, ExportAsksForAFile) {
+    app.Main().Menu().voicingsWindow->trigger();
+    Type("C");
+    ASSERT_TRUE(Window().ExportButton()->isEnabled());
+    {
+        ModalCatcher catcher;
+        Window().ExportButton()->click();
+        EXPECT_EQ(catcher.titles, (std::vector<std::string>{"Export Voicings Page"}));
+    }
+    {
+        ModalCatcher catcher;
+        app.Main().Menu().exportChart->trigger();
+        EXPECT_EQ(catcher.titles, (std::vector<std::string>{"Export Chord Chart"}));
+    }
+}
+
 }  // namespace
 }  // namespace tavlo::test

@@ -8,6 +8,9 @@
 #include "app/name/options.h"
 #include "app/name/run.h"
 #include "app/name/voicing_run.h"
+#ifdef TAVLO_NAME_CHARTS
+#include "app/name/chart/chart_run.h"
+#endif
 #include "state/tavlo.h"
 
 using namespace tavlo::name;
@@ -22,6 +25,9 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::cout << UsageText();
+#ifdef TAVLO_NAME_CHARTS
+        std::cout << ChartUsageText();
+#endif
         return kExitOk;
     }
     if (options.version) {
@@ -38,6 +44,9 @@ int main(int argc, char** argv) {
         return kExitBadInput;
     }
     if (options.cff) return RunChordFiles(namer, options, std::cout);
+#ifdef TAVLO_NAME_CHARTS
+    if (options.chart) return RunChart(namer, options, argv[0], std::cout, std::cerr);
+#endif
     if (options.voicings) return RunVoicings(namer.State(), options, std::cout, std::cerr);
     if (options.batch) return RunBatch(namer, std::cin, std::cout);
     if (options.wav) return RunWav(namer, options, programFolder, std::cout, std::cerr);

@@ -73,7 +73,9 @@ std::string Namer::ReadDataFiles() {
     CreateMessageTable(tavlo);
     // --wav takes the patch and the arpeggio from the workspace unless both are given.
     const bool soundFromWorkspace = options_.wav && (!options_.patch || !options_.arpeggio);
-    const bool useWorkspace = (!options_.instrument && !options_.notes) || soundFromWorkspace;
+    // --chart draws the charts with the workspace's Diagram Layout.
+    const bool useWorkspace =
+        (!options_.instrument && !options_.notes) || soundFromWorkspace || options_.chart;
     const bool useInstruments = options_.instrument || !options_.notes;
     std::string problem;
     if (useWorkspace) problem = ReadDataFile(WorkspaceFile, "Tavlo.ini");

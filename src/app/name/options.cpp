@@ -1,5 +1,6 @@
 #include "app/name/options.h"
 #include "library/instrument.h"
+#include "views/chart_sheet.h"
 
 #include <array>
 #include <charconv>
@@ -20,7 +21,8 @@ bool IsValueOption(std::string_view name) {
     return name == "--data" || name == "--instrument" || name == "--tuning" || name == "--notes" ||
            name == "--capo" || name == "--mode" || name == "--voicings" || name == "--bass" ||
            name == "--span" || name == "--limit" || name == "--wav" || name == "--patch" ||
-           name == "--arpeggio" || name == "--seconds";
+           name == "--arpeggio" || name == "--seconds" ||
+           (kChartsBuilt && (name == "--chart" || name == "--scale"));
 }
 
 // A whole number within low..high, or an error naming the option.
@@ -96,6 +98,8 @@ std::string SetValue(NamerOptions& options, std::string_view name, const std::st
     if (name == "--patch") return ReadWholeNumber(name, value, 0, 127, options.patch);
     if (name == "--arpeggio") return ReadWholeNumber(name, value, 0, 1000, options.arpeggio);
     if (name == "--seconds") return ReadSeconds(value, options.holdMs);
+    if (name == "--chart") options.chart = value;
+    if (name == "--scale") return ReadWholeNumber(name, value, 1, 8, options.scale);
     return {};
 }
 
@@ -108,6 +112,7 @@ bool SetSwitch(NamerOptions& options, std::string_view name) {
     if (name == "--cff") return options.cff = true;
     if (name == "--help" || name == "-h") return options.help = true;
     if (name == "--version") return options.version = true;
+    if (kChartsBuilt && name == "--left-handed") return options.leftHanded = true;
     return false;
 }
 
@@ -128,8 +133,28 @@ std::string CheckChordFileCombination(const NamerOptions& options) {
     return {};
 }
 
+// Each positional argument is a chord of the sheet.
+std::string CheckChartCombination(const NamerOptions& options) {
+    if (options.batch || options.voicings || options.cff || options.wav) {
+        return "--chart draws the chords given; it cannot be used with --batch, --voicings, "
+               "--cff or --wav";
+    }
+    const std::string file = options.chart->string();
+    if (ChartFileKindOf(file) == ChartFileKind::Unknown) {
+        return "--chart writes a .png, .svg or .pdf file, not \"" + file + "\"";
+    }
+    if (options.scale && ChartFileKindOf(file) != ChartFileKind::Png) {
+        return "--scale sets the size of a .png picture";
+    }
+    if (options.files.empty())
+        return "--chart needs a chord: frets (\"x32010\") or a name (\"G7\")";
+    return {};
+}
+
 std::string CheckCombination(const NamerOptions& options) {
     if (options.help || options.version) return {};
+    if (options.chart) return CheckChartCombination(options);
+    if (options.leftHanded || options.scale) return "--left-handed and --scale go with --chart";
     if (options.cff) return CheckChordFileCombination(options);
     if (options.tuning && options.notes) return "--tuning and --notes cannot be used together";
     if (options.voicings && (options.batch || !options.frets.empty())) {

@@ -8,6 +8,14 @@
 
 namespace tavlo::name {
 
+// Charts are drawn with the windows' painter, so --chart exists only in a
+// build with Qt.
+#ifdef TAVLO_NAME_CHARTS
+inline constexpr bool kChartsBuilt = true;
+#else
+inline constexpr bool kChartsBuilt = false;
+#endif
+
 struct NamerOptions {
     std::filesystem::path dataDir;  // empty: the program's own folder
     std::optional<std::string> instrument;
@@ -37,6 +45,10 @@ struct NamerOptions {
     bool cff = false;
     bool capoGiven = false;
     std::vector<std::string> files;  // the positional arguments as given
+    // --chart: a chart of each positional argument (frets or a chord name) into one file.
+    std::optional<std::filesystem::path> chart;
+    bool leftHanded = false;
+    std::optional<int> scale;  // a PNG's size, times the screen's
 };
 
 struct ParsedArguments {

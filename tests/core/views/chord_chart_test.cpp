@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -261,6 +262,106 @@ TEST(ChordChart, WithoutTheOptionAHighGripKeepsTheNut) {
     const auto lines = Only<ChartLine>(DrawChordChart(Grip({5, 7, 7, 6, 5, 5})));
     EXPECT_EQ(lines.back().penWidth, 3);
     EXPECT_EQ(ComputeChartValues(Grip({5, 7, 7, 6, 5, 5})).baseFret, 2);
+}
+
+// A left-handed chart is the right-handed one seen in a mirror across the
+// middle of its strings: every dot, ring and cross changes sides, nothing
+// moves up or down, and each note name stays under its own string.
+struct MirrorCase {
+    const char* what;
+    ChartInput input;
+};
+
+void PrintTo(const MirrorCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+ChartInput Labelled(ChartInput input) {
+    input.showTuning = true;
+    input.showPlayedNotes = true;
+    input.showChordPosition = true;
+    input.tuningNames = {"E", "A", "D", "G", "B", "E"};
+    input.noteNames = {"F", "C", "F", "A", "C", "F"};
+    input.title = "F";
+    return input;
+}
+
+const MirrorCase kMirrorCases[] = {
+    {"open C", Labelled(Grip({-1, 3, 2, 0, 1, 0}))},
+    {"F barre", Labelled(Grip({1, 3, 3, 2, 1, 1}))},
+    {"a high grip with its fret number", Labelled(FromLowestFret({-1, 7, 6, 7, 8, -1}))},
+    {"ukulele C on four strings", Labelled(Grip({0, 0, 0, 3, -1, -1}, 0, 5, 4))},
+    {"capo 2", Labelled(Grip({-1, 2, 4, 4, 4, 2}, 2))},
+};
+
+class MirroredChartTable : public ::testing::TestWithParam<MirrorCase> {};
+
+TEST_P(MirroredChartTable, DotsAreTheOriginalsMirrored) {
+    const ChartInput right = GetParam().input;
+    ChartInput left = right;
+    left.leftHanded = true;
+    // The outer strings stand at 6 mm and at 6 + 4.5 (n - 1) mm.
+    const double sum = 2 * 6 + 4.5 * (right.stringCount - 1);
+    const auto mirror = [sum](double x) { return sum - x; };
+
+    const auto rightCircles = Only<ChartCircle>(DrawChordChart(right));
+    const auto leftCircles = Only<ChartCircle>(DrawChordChart(left));
+    ASSERT_EQ(leftCircles.size(), rightCircles.size());
+    ASSERT_FALSE(rightCircles.empty());
+    for (std::size_t i = 0; i < rightCircles.size(); ++i) {
+        ChartCircle want = rightCircles[i];
+        want.x = mirror(want.x);
+        ExpectNear(leftCircles[i], want);
+    }
+
+    // The grid and the crosses, as a set of lines: each one drawn from its
+    // left end, so that a line mirrored compares equal whichever end it
+    // was drawn from.
+    using Segment = std::array<double, 5>;
+    const auto segments = [](const std::vector<ChartLine>& lines, auto place) {
+        std::vector<Segment> out;
+        for (const ChartLine& l : lines) {
+            Segment a{place(l.x1), l.y1, place(l.x2), l.y2, double(l.penWidth)};
+            if (a[2] < a[0] || (a[2] == a[0] && a[3] < a[1])) {
+                a = {a[2], a[3], a[0], a[1], a[4]};
+            }
+            for (double& v : a) v = std::round(v * 1e6) / 1e6;
+            out.push_back(a);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(segments(Only<ChartLine>(DrawChordChart(left)), [](double x) { return x; }),
+              segments(Only<ChartLine>(DrawChordChart(right)), mirror));
+
+    // Texts keep their words and their side of the grid: a string's name
+    // moves with its string, and the title and fret number stay at the left.
+    const auto rightTexts = Only<ChartText>(DrawChordChart(right));
+    const auto leftTexts = Only<ChartText>(DrawChordChart(left));
+    ASSERT_EQ(leftTexts.size(), rightTexts.size());
+    const double shift = 4.5 / 4;
+    for (std::size_t i = 0; i < rightTexts.size(); ++i) {
+        const ChartText& r = rightTexts[i];
+        const ChartText& l = leftTexts[i];
+        EXPECT_EQ(l.text, r.text);
+        EXPECT_EQ(l.y, r.y);
+        if (r.x < 2) {
+            EXPECT_EQ(l.x, r.x) << r.text;
+        } else {
+            EXPECT_NEAR(l.x + shift, mirror(r.x + shift), 1e-9) << r.text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grips, MirroredChartTable, ::testing::ValuesIn(kMirrorCases));
+
+TEST(ChordChart, LeftHandedPutsTheLowestStringOnTheRight) {
+    ChartInput input = Grip({-1, 3, 2, 0, 1, 0});
+    input.leftHanded = true;
+    const auto circles = Only<ChartCircle>(DrawChordChart(input));
+    // The C on the A string, fret 3, stands on the second column from the right.
+    ASSERT_FALSE(circles.empty());
+    ExpectNear(circles[0], {24, 12 + 27.0 / 5 * 2.5, 1.3, true});
 }
 
 }  // namespace

@@ -67,5 +67,16 @@ TEST(FingerboardGeometry, CaptionNamesInstrumentTuningAndCapo) {
     EXPECT_EQ(FingerboardCaption("", standard, 0, 0), "Fingerboard: , tuned ");
 }
 
+TEST(FingerboardGeometry, ALeftHandedNeckIsTheWindowInAMirror) {
+    const TwipsArea nut = MirroredForHand(StringLabelArea(0, 0), true);
+    const TwipsArea first = MirroredForHand(StringLabelArea(0, 1), true);
+    EXPECT_DOUBLE_EQ(nut.left + nut.width, kFingerboardWidth - StringLabelArea(0, 0).left);
+    EXPECT_LT(first.left, nut.left) << "frets count to the left";
+    EXPECT_EQ(first.top, StringLabelArea(0, 1).top);
+    EXPECT_EQ(first.width, StringLabelArea(0, 1).width);
+    EXPECT_EQ(MirroredForHand(first, true), StringLabelArea(0, 1));
+    EXPECT_EQ(MirroredForHand(StringLabelArea(3, 5), false), StringLabelArea(3, 5));
+}
+
 }  // namespace
 }  // namespace tavlo::test

@@ -7,6 +7,7 @@
 #include "staff_keyboard_fixture.h"
 #include "state/chord_template.h"
 #include "state/diagram_window.h"
+#include "state/player_options.h"
 
 namespace tavlo::test {
 namespace {
@@ -105,6 +106,22 @@ TEST_F(GeneralOptionsTest, TheRescanReturnsTheChordWindowToItsFirstEntry) {
     OnNotesPresentationChosen(tavlo, true);
     ASSERT_GT(tavlo.scan.ScanResultCount, 1);
     EXPECT_EQ(tavlo.scan.SelectedScanResult, 0);
+}
+
+TEST_F(GeneralOptionsTest, LeftHandedRedrawsTheNeckAndTheChartsMirroredAndIsKept) {
+    OnLeftHandedChosen(tavlo, true);
+    EXPECT_TRUE(ChartInputFromState(tavlo).leftHanded);
+    EXPECT_EQ(Calls(), (CallList{"UpdateFingerboardLayout", "DrawFingerboardDots",
+                                 "UpdateChordDiagram", "UpdateVoicings"}));
+    EXPECT_EQ(LinesStartingWith("Setting option: LeftHanded = 1").size(), 1u);
+    tavlo.player = {};
+    ReadPlayerOptions(tavlo);
+    EXPECT_TRUE(tavlo.player.LeftHanded) << "kept in Tavlo.opt";
+    Calls().clear();
+    OnLeftHandedChosen(tavlo, true);
+    EXPECT_TRUE(Calls().empty()) << "nothing to redraw";
+    OnLeftHandedChosen(tavlo, false);
+    EXPECT_FALSE(ChartInputFromState(tavlo).leftHanded);
 }
 
 }  // namespace

@@ -402,5 +402,20 @@ TEST_F(VoicingsWindowTest, ChartsShowTheGripTitledWithItsFrets) {
     }
 }
 
+TEST_F(VoicingsWindowTest, TheExportedPageHoldsTheGripsOnScreenUnderTheChord) {
+    Open();
+    Type("C");
+    OnVoicingsPage(tavlo, 1);
+    const int grips = static_cast<int>(Grips().size());
+    ASSERT_GT(grips, 2 * kVoicingsPerPage);
+    tavlo.player.LeftHanded = true;
+    const ChartSheet sheet = VoicingsPageSheet(tavlo);
+    EXPECT_EQ(sheet.heading, "C: " + std::to_string(grips) + " grips, page 2 of " +
+                                 std::to_string(VoicingPageCount(grips)));
+    ASSERT_EQ(sheet.charts.size(), static_cast<std::size_t>(kVoicingsPerPage));
+    EXPECT_EQ(sheet.charts[0].title, VoicingFretsText(Grips()[kVoicingsPerPage]));
+    EXPECT_TRUE(sheet.charts[0].leftHanded) << "exports are mirrored too";
+}
+
 }  // namespace
 }  // namespace tavlo::test
