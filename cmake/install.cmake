@@ -38,7 +38,7 @@ install(FILES ${TAVLO_HELP_PICTURES} DESTINATION ${TAVLO_SHARED_DIR}/docs)
 set(CPACK_PACKAGE_NAME tavlo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "names the chords fingered on fretted string instruments")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Tavlo names the chord you finger on a fretted string instrument with 3 to 6 strings in any "
     "tuning, shows it as a chord chart, on the fingerboard, on a piano keyboard and on a staff, "
     "finds the grips of a chord and sounds them. tavlo-name does the naming from the command line.")
@@ -47,12 +47,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
-# dpkg-shlibdeps adds the libraries the programs link with their least
-# versions; the packages named here are what they open at run time (the Qt
-# platform plugins, a General MIDI SoundFont) or what the installing user
-# should see named.
+# dpkg-shlibdeps names the libraries the programs link (Qt 6 Widgets,
+# FluidSynth, RtMidi) with their least versions; named here is what they open
+# at run time: the Qt platform plugins and a General MIDI SoundFont.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6, qt6-qpa-plugins, libfluidsynth3, librtmidi6, timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont-small")
+    "qt6-qpa-plugins, timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont-small")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 include(CPack)

@@ -101,8 +101,7 @@ TEST_F(InstalledStartTest, DataFolderThatCannotBeMadeStopsWithMessageFive) {
 
     ASSERT_EQ(f->prompts.dialogs.size(), 1u);
     EXPECT_EQ(f->prompts.dialogs[0].codeText, " 205");
-    EXPECT_EQ(f->prompts.dialogs[0].errorText,
-              (home.path() / "data").string() + ": Permission denied");
+    EXPECT_EQ(f->prompts.dialogs[0].errorText, userFolder.string() + ": Permission denied");
     EXPECT_EQ(shell.calls, std::vector<std::string>{"ShowSplash"});
 }
 
