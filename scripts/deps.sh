@@ -7,6 +7,8 @@ build=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-
 # Sound: the built-in synthesizer, its General MIDI SoundFont, external MIDI ports.
 build+=(libfluidsynth-dev timgm6mb-soundfont librtmidi-dev)
 test=(libgtest-dev googletest libbenchmark-dev clang-format)
+# The installed tree's checks, and cpack -G DEB (dpkg-shlibdeps, file).
+test+=(desktop-file-utils appstream dpkg-dev file)
 
 case "${1:-run}" in
     run) wanted=("${build[@]}") ;;

@@ -2,7 +2,8 @@
 # Checks formatting and the layers of src/; builds and tests the core alone (no Qt); builds
 # everything, windows included, with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test, the offscreen window tests
-# too; then builds everything with warnings as errors and runs every test.
+# too; then builds everything with warnings as errors, runs every test and
+# checks the tree it installs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -34,3 +35,6 @@ echo "== everything, with the windows"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLO_WERROR=ON >/dev/null
 cmake --build build/test -j"$jobs"
 ctest --test-dir build/test --output-on-failure -j"$jobs"
+
+echo "== installed tree"
+bash scripts/install_check.sh build/test

@@ -7,8 +7,12 @@ namespace tavlo {
 
 bool ReportDataFileFailure(Tavlo& tavlo, const std::string& fileName,
                            const std::string& description) {
+    return ReportDataFolderFailure(tavlo, fileName + ": " + description);
+}
+
+bool ReportDataFolderFailure(Tavlo& tavlo, const std::string& text) {
     tavlo.views->SetBusyPointer(false);
-    ShowFatalMessage(tavlo, 5, fileName + ": " + description);
+    ShowFatalMessage(tavlo, 5, text);
     return false;
 }
 

@@ -13,4 +13,7 @@ struct Tavlo;
 bool ReportDataFileFailure(Tavlo& tavlo, const std::string& fileName,
                            const std::string& description);
 
+// The same for the folder of the data files, with the whole text.
+bool ReportDataFolderFailure(Tavlo& tavlo, const std::string& text);
+
 }  // namespace tavlo

@@ -5,6 +5,7 @@
 #include "library/octave_marks.h"
 #include "state/chord_template.h"
 #include "state/chords_file.h"
+#include "state/data_folder.h"
 #include "state/instruments_file.h"
 #include "state/log.h"
 #include "state/messages.h"
@@ -49,7 +50,6 @@ void WriteStartBanner(Tavlo& tavlo, const StartupInfo& info) {
 }
 
 void SetChordFileNames(Tavlo& tavlo) {
-    tavlo.app.ArchiverPath = tavlo.app.AppPath;
     tavlo.app.ChordFileTypeNames = {"Chord File Format (*.cff)", "All files (*.*)"};
     tavlo.app.ChordFileTypePatterns = {"*.cff", "*.*"};
     tavlo.app.ChordFileHeader = "[Chord File Format (cff) v2.0]";
@@ -152,7 +152,9 @@ bool SaveAll(Tavlo& tavlo) {
 
 StartupResult RunStartup(Tavlo& tavlo, Shell& shell, const StartupInfo& info) {
     tavlo.views->SetBusyPointer(true);
-    tavlo.app.AppPath = info.programFolder;
+    const DataFolderPlan folders =
+        PlanDataFolder(GatherDataFolderFacts(info.programFolder, info.user));
+    UseDataFolder(tavlo, folders);
     StartLog(tavlo);
     WriteStartBanner(tavlo, info);
     SetChordFileNames(tavlo);
@@ -161,7 +163,7 @@ StartupResult RunStartup(Tavlo& tavlo, Shell& shell, const StartupInfo& info) {
     shell.ShowSplash();
     shell.StartPhaseDone("splash");
     CreateMessageTable(tavlo);
-    if (!ReadDataFiles(tavlo)) {
+    if (!FillDataFolder(tavlo, folders) || !ReadDataFiles(tavlo)) {
         tavlo.views->SetBusyPointer(false);
         return StartupResult::Failed;
     }

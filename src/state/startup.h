@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "files/data_folder_setup.h"
+
 namespace tavlo {
 
 struct Tavlo;
@@ -48,6 +50,9 @@ class Shell {
 struct StartupInfo {
     std::filesystem::path programFolder;  // the running executable's folder
     std::string exeDate;  // its last-modified date and time, as the user reads dates
+    // Where an installed program finds the user's folders; empty in tests,
+    // whose program folder holds its own data files.
+    UserEnvironment user = {};
 };
 
 enum class StartupResult { Ok, Failed };

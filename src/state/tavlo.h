@@ -25,7 +25,8 @@ inline constexpr int kMaxTemplateChords = 1001;
 inline constexpr int kMessageCodes = 10;  // codes 1..9 are kept in the workspace
 
 struct AppState {
-    std::filesystem::path AppPath;  // the program's folder
+    std::filesystem::path AppPath;  // the folder of the user's files: the program's, when portable
+    std::filesystem::path DeliveredPath;  // the help and its pictures
     std::string ProgramVersion = kProgramVersion;
     std::filesystem::path ArchiverPath;
     std::array<std::string, 2> ChordFileTypeNames{};

@@ -1,5 +1,6 @@
 #pragma once
-// The program's own help viewer for Tavlo.Hlp, an HTML file in the program folder.
+// The program's own help viewer for Tavlo.Hlp, an HTML file delivered beside the program
+// or in the installed shared folder.
 
 #include <QWidget>
 

@@ -159,7 +159,7 @@ void TavloFrame::ShowAbout() {
 }
 
 void TavloFrame::ShowHelp() {
-    QString file = QString::fromStdString(tavlo_.DataFile("Tavlo.Hlp").string());
+    QString file = QString::fromStdString((tavlo_.app.DeliveredPath / "Tavlo.Hlp").string());
     if (!help_) help_ = std::make_unique<HelpWindow>();
     if (!help_->OpenContents(file)) {
         tavlo_.prompts->Ask("Tavlo cannot open its help file " + file.toStdString() + ".",

@@ -37,8 +37,10 @@ int main(int argc, char** argv) {
 
     Namer namer(options);
     const std::filesystem::path programFolder = ProgramFolder(argv[0]);
-    const std::string problem =
-        namer.Load(options.dataDir.empty() ? programFolder : options.dataDir);
+    std::filesystem::path dataFolder = options.dataDir;
+    std::string problem =
+        dataFolder.empty() ? PrepareDataFolder(programFolder, dataFolder) : std::string();
+    if (problem.empty()) problem = namer.Load(dataFolder);
     if (!problem.empty()) {
         std::cerr << "tavlo-name: " << problem << '\n';
         return kExitBadInput;

@@ -254,7 +254,7 @@ Options:
                      Nothing is saved. One line per file; exit status 2 when
                      any file could not be named
   --data DIR         read Chords.dat, Instrums.dat and Tavlo.ini from DIR
-                     instead of the program's folder (and Tavlo.opt, whose
+                     instead of the folder Tavlo uses (and Tavlo.opt, whose
                      octave marks raise re-entrant strings such as the
                      ukulele's high G)
   --wav FILE         also sound the fingering through the built-in
@@ -270,6 +270,10 @@ Options:
 
 Without --instrument, --tuning or --notes the instrument and tuning of the
 workspace (Tavlo.ini) serve.
+
+The data files are those Tavlo uses: beside the program when its folder holds
+Tavlo.ini and can be written to, else in $XDG_DATA_HOME/tavlo
+(~/.local/share/tavlo), filled from the installed ones at the first use.
 
 Exit status: 0 when named (also when no chord fits), 2 on bad input or
 unreadable data files, and with --wav when no string sounds, no SoundFont is

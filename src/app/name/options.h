@@ -17,7 +17,7 @@ inline constexpr bool kChartsBuilt = false;
 #endif
 
 struct NamerOptions {
-    std::filesystem::path dataDir;  // empty: the program's own folder
+    std::filesystem::path dataDir;  // empty: the folder Tavlo uses
     std::optional<std::string> instrument;
     std::optional<std::string> tuning;
     std::optional<std::string> notes;

@@ -10,6 +10,7 @@
 #include "app/name/text_output.h"
 #include "app/name/wav_render.h"
 #include "audio/sound_font.h"
+#include "files/data_folder_setup.h"
 
 namespace tavlo::name {
 
@@ -18,6 +19,15 @@ std::filesystem::path ProgramFolder(const char* argv0) {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error || exe.empty()) exe = std::filesystem::absolute(argv0 ? argv0 : "", error);
     return exe.parent_path();
+}
+
+std::string PrepareDataFolder(const std::filesystem::path& programFolder,
+                              std::filesystem::path& folder) {
+    const DataFolderPlan plan =
+        PlanDataFolder(GatherDataFolderFacts(programFolder, SystemEnvironment()));
+    if (!plan.problem.empty()) return "finds " + plan.problem;
+    folder = plan.folder;
+    return plan.portable ? std::string() : CarryOutDataFolderPlan(plan);
 }
 
 namespace {

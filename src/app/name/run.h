@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 
 #include "app/name/namer.h"
 
@@ -14,6 +15,12 @@ inline constexpr int kExitBadInput = 2;
 
 // The folder of the running executable, where the data files lie beside it.
 std::filesystem::path ProgramFolder(const char* argv0);
+
+// The folder of the data files Tavlo itself would read: beside the program
+// when it runs portable, else the user's data folder, filled from the
+// delivered files at the first use. Sets `folder`; returns what went wrong.
+std::string PrepareDataFolder(const std::filesystem::path& programFolder,
+                              std::filesystem::path& folder);
 
 int RunSingle(Namer& namer, const NamerOptions& options, std::ostream& out, std::ostream& err);
 

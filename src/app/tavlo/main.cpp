@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
@@ -58,7 +59,10 @@ int main(int argc, char* argv[]) {
 
     tavlo::Tavlo tavlo;
     tavlo::StartupInfo info{QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
-                            ExecutableDate()};
+                            ExecutableDate(), tavlo::SystemEnvironment()};
+    info.user.documentsFolder =
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .toStdString();
     if (!midiOut) midiOut = tavlo::audio::MakeDefaultMidiOut(info.programFolder);
     tavlo.midiOut = midiOut.get();
     tavlo::TavloFrame frame(tavlo);

@@ -48,7 +48,13 @@ class StartupTest : public ::testing::Test {
     StartupTest() { f.tavlo.prompts = &prompts; }
 
     void CopyDataFiles() { test::CopyDataFiles(f.dir); }
-    StartupResult Start() { return RunStartup(f.tavlo, shell, {f.dir.path(), kExeDate}); }
+    // Without Tavlo.ini the program's folder is no portable one, and the
+    // user's data folder serves, here an empty one.
+    TempAppDir userData;
+    StartupResult Start() {
+        return RunStartup(f.tavlo, shell,
+                          {f.dir.path(), kExeDate, {userData.path().string(), "", {}}});
+    }
     std::string Path(const char* name) const { return (f.dir.path() / name).string(); }
 
     std::map<std::string, std::string> FolderContents() const {
