@@ -19,8 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -61,6 +63,9 @@ pid_t Launch(const std::string& command) {
 void End(pid_t pid) {
     kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+    // The sound server notices a killed client only after a moment; a start
+    // before then can wait for the sound device.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
 }
 
 // Milliseconds from launch to the window mapped, or -1.
@@ -75,16 +80,27 @@ double TimeOne(const Program& program) {
     const auto start = Clock::now();
     const pid_t pid = Launch(program.command);
     double ms = -1;
+    // A window may be mapped before it takes its title: its map counts once
+    // the title arrives.
+    std::map<xcb_window_t, Clock::time_point> mapped;
+    const std::uint32_t watchTitle = XCB_EVENT_MASK_PROPERTY_CHANGE;
     while (ms < 0 && Clock::now() - start < std::chrono::seconds(20)) {
         pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
         poll(&fd, 1, 100);
         while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
+            const auto when = Clock::now();
+            xcb_window_t window = XCB_NONE;
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
-                const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                const auto when = Clock::now();
-                if (WindowTitle(x, map->window) == program.title) {
-                    ms = std::chrono::duration<double, std::milli>(when - start).count();
-                }
+                window = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
+                mapped.emplace(window, when);
+                xcb_change_window_attributes(x, window, XCB_CW_EVENT_MASK, &watchTitle);
+                xcb_flush(x);
+            } else if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+                window = reinterpret_cast<xcb_property_notify_event_t*>(event)->window;
+            }
+            if (window != XCB_NONE && mapped.contains(window) &&
+                WindowTitle(x, window) == program.title) {
+                ms = std::chrono::duration<double, std::milli>(mapped[window] - start).count();
             }
             std::free(event);
         }
