@@ -8,6 +8,7 @@
 // Each COMMAND is run by /bin/sh in a process group of its own, which is
 // ended once its window is mapped (or after 20 s without one).
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +53,10 @@ pid_t Launch(const std::string& command) {
     const pid_t pid = fork();
     if (pid == 0) {
         setpgid(0, 0);
+        // The programs' chatter would only mix with the figures.
+        const int quiet = open("/dev/null", O_RDWR);
+        for (int fd : {0, 1, 2}) dup2(quiet, fd);
+        if (quiet > 2) close(quiet);
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -69,14 +74,9 @@ void End(pid_t pid) {
 }
 
 // Milliseconds from launch to the window mapped, or -1.
-double TimeOne(const Program& program) {
-    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(x)) return -1;
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(x);
-
+double TimeOne(xcb_connection_t* x, const Program& program) {
+    // What the last program left in the queue is not this one's.
+    while (xcb_generic_event_t* stale = xcb_poll_for_event(x)) std::free(stale);
     const auto start = Clock::now();
     const pid_t pid = Launch(program.command);
     double ms = -1;
@@ -106,7 +106,6 @@ double TimeOne(const Program& program) {
         }
     }
     End(pid);
-    xcb_disconnect(x);
     return ms;
 }
 
@@ -123,11 +122,22 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int runs = std::atoi(argv[1]);
+    // One connection serves every run: connecting anew for each start lost
+    // the display after the first one.
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x)) {
+        std::fprintf(stderr, "no X display\n");
+        return 1;
+    }
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(x);
     std::vector<Program> programs;
     for (int i = 2; i + 1 < argc; i += 2) programs.push_back({argv[i], argv[i + 1], {}});
     for (int run = 0; run < runs; ++run) {
         for (Program& program : programs) {
-            const double ms = TimeOne(program);
+            const double ms = TimeOne(x, program);
             if (ms < 0) {
                 std::fprintf(stderr, "no window \"%s\" from: %s\n", program.title.c_str(),
                              program.command.c_str());
