@@ -69,7 +69,7 @@ fs::path ExeFolder() {
 
 // A program folder with the delivered files and a workspace that opens all four views.
 void PrepareFolder(const fs::path& folder) {
-    for (const char* name : {"Tavlo.ini", "Chords.dat", "Instrums.dat", "Tavlo.Hlp"}) {
+    for (const char* name : {"Tavlo.ini", "Chords.dat", "Instrums.dat", "Tavlo.opt", "Tavlo.Hlp"}) {
         fs::copy_file(ExeFolder() / name, folder / name, fs::copy_options::overwrite_existing);
     }
     tavlo::Tavlo workspace;
