@@ -8,6 +8,7 @@
 #include "base/quoted.h"
 #include "library/instrument.h"
 #include "library/octave_marks.h"
+#include "library/open_strings.h"
 #include "library/registers.h"
 
 namespace tavlo {
@@ -119,12 +120,13 @@ NoteNamesText FitOctaveNumbers(std::vector<int> pitchClasses, const std::vector<
     const std::size_t count = pitchClasses.size();
     // How many octaves each string sounds above the rising rule, counted
     // from the first string's own: the first string is 0.
+    Tuning unmarked;
+    std::copy(pitchClasses.begin(), pitchClasses.end(), unmarked.Notes.begin());
+    const auto rule = ComputeOpenStrings(unmarked, static_cast<int>(count)).pitch;
     std::vector<int> above(count, 0);
-    int rule = pitchClasses[0];
     for (std::size_t s = 1; s < count; ++s) {
-        rule += ((pitchClasses[s] - pitchClasses[s - 1]) % 12 + 12) % 12;
         const int given = 12 * (numbers[s] - numbers[0]) + pitchClasses[s];
-        above[s] = (given - rule) / 12;  // exact: the pitch classes agree
+        above[s] = (given - rule[s]) / 12;  // exact: the pitch classes agree
     }
     const int lowest = *std::min_element(above.begin(), above.end());
     NoteNamesText result;
