@@ -47,8 +47,11 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/n
     fail "appstreamcli validate --no-net"
 
 # Each option --help lists is described in the man page (roff writes \- for -).
+# The page is read once: piping it into grep -q would let grep's early exit
+# kill the writer, which pipefail reports as a missing option.
+man_page=$(sed 's/\\//g' "$prefix/share/man/man1/tavlo-name.1")
 for option in $("$prefix/bin/tavlo-name" --help | grep -oE '^ +--[a-z-]+' | tr -d ' '); do
-    sed 's/\\//g' "$prefix/share/man/man1/tavlo-name.1" | grep -q -- "^.*$option" ||
+    grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" <<<"$man_page" ||
         fail "tavlo-name.1 does not describe $option"
 done
 
