@@ -47,11 +47,12 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
-# dpkg-shlibdeps names the libraries the programs link (Qt 6 Widgets,
-# FluidSynth, RtMidi) with their least versions; named here is what they open
-# at run time: the Qt platform plugins and a General MIDI SoundFont.
+# dpkg-shlibdeps names the libraries the programs link (Qt 6 Widgets, RtMidi)
+# with their least versions; named here is what they open at run time: the Qt
+# platform plugins, FluidSynth and a General MIDI SoundFont.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont-small")
+string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libfluidsynth3 (>= 2.2), "
+    "timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont-small")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 include(CPack)

@@ -34,6 +34,13 @@ bool FirstOpenMidiOut::Open() {
     return false;
 }
 
+bool FirstOpenMidiOut::ReadyToOpen() {
+    for (const std::unique_ptr<MidiOut>& output : outputs_) {
+        if (!output->ReadyToOpen()) return false;
+    }
+    return true;
+}
+
 void FirstOpenMidiOut::Send(std::uint32_t packedMessage) {
     if (active_ != nullptr) active_->Send(packedMessage);
 }

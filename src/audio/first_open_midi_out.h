@@ -22,6 +22,8 @@ class FirstOpenMidiOut : public MidiOut {
     bool Open() override;
     void Send(std::uint32_t packedMessage) override;
     void Close() override;
+    // True when no output's Open would wait: every Prepare has finished.
+    bool ReadyToOpen() override;
 
     // The output that opened, or nothing.
     MidiOut* Active() const { return active_; }

@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "audio/fluid_library.h"
+
 namespace tavlo::audio {
 
 namespace {
@@ -14,43 +16,47 @@ constexpr int kNoteVelocityRelease = 0;
 // 0.5 brings it up while a six-string chord still stays well below clipping.
 constexpr double kGain = 0.5;
 
-void Configure(fluid_settings_t* settings) {
-    fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
-    fluid_settings_setnum(settings, "synth.gain", kGain);
+void Configure(const FluidLibrary& fluid, fluid_settings_t* settings) {
+    fluid.fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
+    fluid.fluid_settings_setnum(settings, "synth.gain", kGain);
     // Only the samples of the patch in use are read into memory, so even a
     // large SoundFont keeps the program small.
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    fluid.fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
 }
 
-}  // namespace
-
-void SilenceFluidSynthLog() {
+// FluidSynth reports on standard error by default; Tavlo reports itself.
+void SilenceLog(const FluidLibrary& fluid) {
     static std::once_flag once;
-    std::call_once(once, [] {
+    std::call_once(once, [&fluid] {
         for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) {
-            fluid_set_log_function(level, nullptr, nullptr);
+            fluid.fluid_set_log_function(level, nullptr, nullptr);
         }
     });
 }
 
+}  // namespace
+
 std::unique_ptr<FluidSynth> FluidSynth::Create(const std::filesystem::path& soundFont,
                                                std::string& error,
-                                               void (*configure)(fluid_settings_t*)) {
-    SilenceFluidSynthLog();
-    std::unique_ptr<FluidSynth> made(new FluidSynth());
-    made->settings_ = new_fluid_settings();
+                                               void (*configure)(const FluidLibrary&,
+                                                                 fluid_settings_t*)) {
+    const FluidLibrary* fluid = OpenFluidLibrary(error);
+    if (fluid == nullptr) return nullptr;
+    SilenceLog(*fluid);
+    std::unique_ptr<FluidSynth> made(new FluidSynth(*fluid));
+    made->settings_ = fluid->new_fluid_settings();
     if (made->settings_ == nullptr) {
         error = "the synthesizer cannot start";
         return nullptr;
     }
-    Configure(made->settings_);
-    if (configure != nullptr) configure(made->settings_);
-    made->synth_ = new_fluid_synth(made->settings_);
+    Configure(*fluid, made->settings_);
+    if (configure != nullptr) configure(*fluid, made->settings_);
+    made->synth_ = fluid->new_fluid_synth(made->settings_);
     if (made->synth_ == nullptr) {
         error = "the synthesizer cannot start";
         return nullptr;
     }
-    if (fluid_synth_sfload(made->synth_, soundFont.string().c_str(), 1) == FLUID_FAILED) {
+    if (fluid->fluid_synth_sfload(made->synth_, soundFont.string().c_str(), 1) == FLUID_FAILED) {
         error = "the SoundFont " + soundFont.string() + " cannot be read";
         return nullptr;
     }
@@ -58,21 +64,21 @@ std::unique_ptr<FluidSynth> FluidSynth::Create(const std::filesystem::path& soun
 }
 
 FluidSynth::~FluidSynth() {
-    if (synth_ != nullptr) delete_fluid_synth(synth_);
-    if (settings_ != nullptr) delete_fluid_settings(settings_);
+    if (synth_ != nullptr) fluid_->delete_fluid_synth(synth_);
+    if (settings_ != nullptr) fluid_->delete_fluid_settings(settings_);
 }
 
 void FluidSynth::Play(const ShortMessage& message) {
     const int channel = message.Channel();
     switch (message.Kind()) {
         case 0xC0:
-            fluid_synth_program_change(synth_, channel, message.first);
+            fluid_->fluid_synth_program_change(synth_, channel, message.first);
             break;
         case 0x90:
             if (message.second == kNoteVelocityRelease) {
-                fluid_synth_noteoff(synth_, channel, message.first);
+                fluid_->fluid_synth_noteoff(synth_, channel, message.first);
             } else {
-                fluid_synth_noteon(synth_, channel, message.first, message.second);
+                fluid_->fluid_synth_noteon(synth_, channel, message.first, message.second);
             }
             break;
         default:

@@ -13,6 +13,8 @@ struct _fluid_synth_t;
 
 namespace tavlo::audio {
 
+struct FluidLibrary;
+
 inline constexpr int kSampleRate = 44100;
 
 class FluidSynth {
@@ -25,7 +27,8 @@ class FluidSynth {
     // `configure` may set further settings before the synthesizer is made.
     static std::unique_ptr<FluidSynth> Create(const std::filesystem::path& soundFont,
                                               std::string& error,
-                                              void (*configure)(_fluid_hashtable_t*) = nullptr);
+                                              void (*configure)(const FluidLibrary&,
+                                                                _fluid_hashtable_t*) = nullptr);
 
     // Program changes and note-ons, a note-on of velocity 0 being a release;
     // any other message is ignored.
@@ -33,14 +36,14 @@ class FluidSynth {
 
     _fluid_synth_t* Synth() const { return synth_; }
     _fluid_hashtable_t* Settings() const { return settings_; }
+    // The library's functions, for the audio driver and rendering.
+    const FluidLibrary& Library() const { return *fluid_; }
 
   private:
-    FluidSynth() = default;
+    explicit FluidSynth(const FluidLibrary& fluid) : fluid_(&fluid) {}
+    const FluidLibrary* fluid_;
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
 };
-
-// FluidSynth reports on standard error by default; Tavlo reports itself.
-void SilenceFluidSynthLog();
 
 }  // namespace tavlo::audio

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "audio/fluid_library.h"
+
 namespace tavlo::audio {
 
 namespace {
@@ -56,7 +58,7 @@ void OfflineSynth::Render(std::int64_t frames) {
     for (std::int64_t done = 0; done < frames; done += kBlockFrames) {
         const int block = static_cast<int>(std::min<std::int64_t>(kBlockFrames, frames - done));
         std::int16_t* out = samples_.data() + start + static_cast<std::size_t>(done) * 2;
-        fluid_synth_write_s16(synth_->Synth(), block, out, 0, 2, out, 1, 2);
+        synth_->Library().fluid_synth_write_s16(synth_->Synth(), block, out, 0, 2, out, 1, 2);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "audio/fluid_library.h"
 #include "audio/sound_font.h"
 #include "audio/thread_heap.h"
 
@@ -39,18 +40,19 @@ constexpr std::string_view kDrivers[] = {
 #endif
 };
 
-void SetLowLatency(fluid_settings_t* settings) {
-    fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
-    fluid_settings_setint(settings, "audio.periods", kPeriods);
+void SetLowLatency(const FluidLibrary& fluid, fluid_settings_t* settings) {
+    fluid.fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
+    fluid.fluid_settings_setint(settings, "audio.periods", kPeriods);
 }
 
 void CollectOption(void* data, const char* /*name*/, const char* option) {
     static_cast<std::vector<std::string>*>(data)->emplace_back(option);
 }
 
-std::vector<std::string> AvailableDrivers(fluid_settings_t* settings) {
+std::vector<std::string> AvailableDrivers(const FluidSynth& synth) {
     std::vector<std::string> available;
-    fluid_settings_foreach_option(settings, "audio.driver", &available, CollectOption);
+    synth.Library().fluid_settings_foreach_option(synth.Settings(), "audio.driver", &available,
+                                                  CollectOption);
     return available;
 }
 
@@ -73,12 +75,14 @@ SynthMidiOut::Started SynthMidiOut::Start(const std::vector<std::filesystem::pat
     }
     started.synth = FluidSynth::Create(*soundFont, started.problem, SetLowLatency);
     if (!started.synth) return started;
-    const std::vector<std::string> available = AvailableDrivers(started.synth->Settings());
+    const FluidLibrary& fluid = started.synth->Library();
+    const std::vector<std::string> available = AvailableDrivers(*started.synth);
     for (std::string_view driver : kDrivers) {
         if (std::find(available.begin(), available.end(), driver) == available.end()) continue;
-        fluid_settings_setstr(started.synth->Settings(), "audio.driver",
-                              std::string(driver).c_str());
-        started.driver = new_fluid_audio_driver(started.synth->Settings(), started.synth->Synth());
+        fluid.fluid_settings_setstr(started.synth->Settings(), "audio.driver",
+                                    std::string(driver).c_str());
+        started.driver =
+            fluid.new_fluid_audio_driver(started.synth->Settings(), started.synth->Synth());
         if (started.driver != nullptr) return started;
     }
     started.problem = "no sound output could be opened";
@@ -97,7 +101,12 @@ void SynthMidiOut::Prepare() {
 void SynthMidiOut::Unprepare() {
     if (!prepared_.valid()) return;
     Started unused = prepared_.get();
-    if (unused.driver != nullptr) delete_fluid_audio_driver(unused.driver);
+    if (unused.driver != nullptr) unused.synth->Library().delete_fluid_audio_driver(unused.driver);
+}
+
+bool SynthMidiOut::ReadyToOpen() {
+    return prepared_.valid() &&
+           prepared_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool SynthMidiOut::Open() {
@@ -116,7 +125,7 @@ void SynthMidiOut::Send(std::uint32_t packedMessage) {
     if (!synth_) return;
     // Waking: the output opens before the message, so the note plays whole.
     if (resting_) {
-        driver_ = new_fluid_audio_driver(synth_->Settings(), synth_->Synth());
+        driver_ = synth_->Library().new_fluid_audio_driver(synth_->Settings(), synth_->Synth());
         resting_ = driver_ == nullptr;
     }
     if (driver_ == nullptr) return;
@@ -132,7 +141,7 @@ bool SynthMidiOut::Resting() {
 
 void SynthMidiOut::Close() {
     StopWatch();
-    if (driver_ != nullptr) delete_fluid_audio_driver(driver_);
+    if (driver_ != nullptr) synth_->Library().delete_fluid_audio_driver(driver_);
     driver_ = nullptr;
     resting_ = false;
     synth_.reset();
@@ -168,11 +177,11 @@ void SynthMidiOut::Watch() {
                 lock, due, [this, due] { return !watching_ || lastSent_ + kRestAfter != due; })) {
             continue;
         }
-        if (fluid_synth_get_active_voice_count(synth_->Synth()) > 0) {
+        if (synth_->Library().fluid_synth_get_active_voice_count(synth_->Synth()) > 0) {
             lastSent_ = std::chrono::steady_clock::now();
             continue;
         }
-        delete_fluid_audio_driver(driver_);
+        synth_->Library().delete_fluid_audio_driver(driver_);
         driver_ = nullptr;
         resting_ = true;
     }

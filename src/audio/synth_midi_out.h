@@ -26,7 +26,7 @@ class SynthMidiOut : public MidiOut {
     ~SynthMidiOut() override;
 
     // Starts reading the SoundFont and the sound output on another thread, so
-    // that this slow part of opening overlaps the rest of the program's start.
+    // that this slow part of opening leaves the program free meanwhile.
     // The next Open takes the result and answers exactly as it would have.
     void Prepare();
     // Drops a prepared synthesizer that no Open took, freeing the sound device.
@@ -36,6 +36,9 @@ class SynthMidiOut : public MidiOut {
     bool Open() override;
     void Send(std::uint32_t packedMessage) override;
     void Close() override;
+    // True once a Prepare has finished; an Open without one reads the
+    // SoundFont itself.
+    bool ReadyToOpen() override;
 
     // Why the last Open failed, for the log.
     const std::string& Problem() const { return problem_; }

@@ -97,6 +97,10 @@ class MidiOut {
     virtual bool Open() = 0;  // true on success
     virtual void Send(std::uint32_t packedMessage) = 0;
     virtual void Close() = 0;
+    // False while Open() would have to wait for a slow start, such as a
+    // synthesizer reading its SoundFont: the program's start then opens the
+    // output once its windows are up instead of waiting for it.
+    virtual bool ReadyToOpen() { return true; }
 };
 
 }  // namespace tavlo

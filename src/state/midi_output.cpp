@@ -7,6 +7,7 @@
 #include "state/messages.h"
 #include "state/tavlo.h"
 #include "state/theory_tables.h"
+#include "state/toolbar_handlers.h"
 
 namespace tavlo {
 
@@ -15,9 +16,10 @@ namespace {
 constexpr int kNoMidiMessage = 2;
 constexpr int kMaxArpeggioMs = 1000;
 
-// MidiEnabled is true only once the output has opened; a send to an output
-// that never opened has no effect.
+// MidiEnabled is true only once the output has opened (or while it is
+// pending); a send to an output that never opened has no effect.
 void Send(Tavlo& tavlo, int status, int first, int second) {
+    if (tavlo.midi.MidiOpenPending) FinishMidiOutput(tavlo);
     if (!tavlo.midi.MidiEnabled || tavlo.midiOut == nullptr) return;
     tavlo.midiOut->Send(PackShortMessage(status, first, second));
 }
@@ -54,20 +56,31 @@ bool ChordSoundingOn(const Tavlo& tavlo) {
     return tavlo.midi.MidiEnabled && tavlo.midi.MidiSoundChordFlag;
 }
 
-}  // namespace
-
-void OpenMidiOutput(Tavlo& tavlo) {
+// `busy`: the pointer to restore once message 2 has been answered.
+void OpenNow(Tavlo& tavlo, bool busy) {
     MidiState& midi = tavlo.midi;
-    if (tavlo.log.LogEnabled) WriteLog(tavlo, "Initializing MIDI interface");
     midi.MidiEnabled = true;
     if (tavlo.midiOut == nullptr || !tavlo.midiOut->Open()) {
         midi.MidiEnabled = false;
         // The message waits for the user, so the busy pointer must not hide it.
         tavlo.views->SetBusyPointer(false);
         ShowMessage(tavlo, kNoMidiMessage, "");
-        tavlo.views->SetBusyPointer(true);
+        tavlo.views->SetBusyPointer(busy);
     } else {
         SendProgramChange(tavlo);
+    }
+}
+
+}  // namespace
+
+void OpenMidiOutput(Tavlo& tavlo) {
+    MidiState& midi = tavlo.midi;
+    if (tavlo.log.LogEnabled) WriteLog(tavlo, "Initializing MIDI interface");
+    if (tavlo.midiOut != nullptr && !tavlo.midiOut->ReadyToOpen()) {
+        midi.MidiEnabled = true;
+        midi.MidiOpenPending = true;
+    } else {
+        OpenNow(tavlo, true);
     }
     CreateMidiPatchesTable(tavlo);
     midi.MidiBaseNote = 36;
@@ -75,7 +88,17 @@ void OpenMidiOutput(Tavlo& tavlo) {
     midi.MidiVelocity = 127;
 }
 
+void FinishMidiOutput(Tavlo& tavlo) {
+    if (!tavlo.midi.MidiOpenPending) return;
+    tavlo.midi.MidiOpenPending = false;
+    OpenNow(tavlo, false);
+    ShowInstrumentMIDIPatch(tavlo);
+}
+
 void CloseMidiOutput(Tavlo& tavlo) {
+    // A pending output never opened, so nothing may be sent to it.
+    if (tavlo.midi.MidiOpenPending) tavlo.midi.MidiEnabled = false;
+    tavlo.midi.MidiOpenPending = false;
     if (tavlo.midiOut != nullptr) tavlo.midiOut->Close();
 }
 

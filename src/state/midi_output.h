@@ -18,7 +18,13 @@ inline constexpr int kSoundRelease = -1;
 // opened, message 2 shows (with the normal pointer) and sound stays off for
 // the run; otherwise the patch goes out. Then the patch table is built and
 // the note constants set.
+// An output that is not yet ready to open is left pending instead: sound
+// counts as enabled, and FinishMidiOutput opens it later.
 void OpenMidiOutput(Tavlo& tavlo);
+// Opens a pending output, waiting for it if need be, with message 2 and the
+// main window's patch text as above; nothing when none is pending. The
+// first note or patch sent does this itself, so nothing sent is lost.
+void FinishMidiOutput(Tavlo& tavlo);
 // Closes the output, also when it never opened. Sends nothing first.
 void CloseMidiOutput(Tavlo& tavlo);
 // The program change for PatchIndex; without an open output it goes nowhere.

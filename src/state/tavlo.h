@@ -111,6 +111,7 @@ struct TemplateState {
 
 struct MidiState {
     bool MidiEnabled = false;
+    bool MidiOpenPending = false;  // the output opens once it is ready, or at the first note
     int PatchIndex = 0;
     int ArpeggioValue = 0;
     bool MidiSoundStringFlag = false;

@@ -230,9 +230,13 @@ QPixmap IconPixmap(int size, bool question) {
     return pixmap;
 }
 
+// Every window hands all sizes to the window system as raw pixels when it is
+// created; a 128-pixel size alone was two thirds of that at each start. Title
+// bars and task lists use these sizes, and a menu entry uses the installed
+// scalable icon.
 QIcon MakeIcon(bool question) {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(IconPixmap(size, question));
+    for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(IconPixmap(size, question));
     return icon;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -130,6 +131,26 @@ TEST(SynthMidiOutTest, APreparedOpenAnswersAsAPlainOne) {
         audio::SynthMidiOut dropped(soundFonts);
         dropped.Prepare();  // destroyed while it may still be loading
     }
+}
+
+// The program's start asks whether opening would wait: the synthesizer is
+// ready only once a Prepare has finished, and the outputs together only when
+// each of them is.
+TEST(SynthMidiOutTest, IsReadyToOpenOnlyOnceAPrepareHasFinished) {
+    std::vector<std::unique_ptr<MidiOut>> list;
+    list.push_back(std::make_unique<audio::SynthMidiOut>(
+        std::vector<std::filesystem::path>{"/nonexistent/None.sf2"}));
+    list.push_back(std::make_unique<audio::PortMidiOut>());
+    audio::FirstOpenMidiOut out(std::move(list));
+    EXPECT_FALSE(out.ReadyToOpen());
+
+    out.Prepare();
+    for (int i = 0; i < 500 && !out.ReadyToOpen(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(out.ReadyToOpen());
+    out.Open();
+    out.Close();
 }
 
 // Quiet, the synthesizer closes its output rather than render silence; the

@@ -88,12 +88,18 @@ class FixedClock : public Clock {
 class RecordingMidiOut : public MidiOut {
   public:
     bool openSucceeds = true;
+    bool ready = true;  // false: Open would wait, as a loading synthesizer's
     bool isOpen = false;
+    int opens = 0;
     std::vector<std::uint32_t> sent;
 
-    bool Open() override { return isOpen = openSucceeds; }
+    bool Open() override {
+        ++opens;
+        return isOpen = openSucceeds;
+    }
     void Send(std::uint32_t message) override { sent.push_back(message); }
     void Close() override { isOpen = false; }
+    bool ReadyToOpen() override { return ready; }
 };
 
 }  // namespace tavlo::test

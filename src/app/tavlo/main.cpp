@@ -8,11 +8,10 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "audio/first_open_midi_out.h"
+#include "state/midi_output.h"
 #include "state/tavlo.h"
 #include "ui/artwork.h"
 #include "ui/start_phases.h"
@@ -31,24 +30,27 @@ std::string ExecutableDate() {
         .toStdString();
 }
 
-// The built-in synthesizer sounds on any computer; a MIDI port serves where it
-// cannot start. Reading its SoundFont and starting the sound output take a
-// good part of the start, so where the program's folder is known before Qt
-// starts (Linux), that work begins at once and runs beside Qt's own start.
-std::unique_ptr<tavlo::audio::FirstOpenMidiOut> PreparedMidiOut() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return nullptr;
-    auto midiOut = tavlo::audio::MakeDefaultMidiOut(exe.parent_path());
-    midiOut->Prepare();
-    return midiOut;
+// The built-in synthesizer reads its SoundFont once the windows are up, on
+// another thread: beside the start it took a fifth of it on a two-core
+// machine. The output opens when that is done, or at the first note, which
+// waits for it.
+void OpenSoundOutputWhenReady(tavlo::Tavlo& tavlo, tavlo::audio::FirstOpenMidiOut& midiOut,
+                              QTimer& poll) {
+    if (!tavlo.midi.MidiOpenPending) return;
+    midiOut.Prepare();
+    QObject::connect(&poll, &QTimer::timeout, [&tavlo, &midiOut, &poll] {
+        if (tavlo.midi.MidiOpenPending && !midiOut.ReadyToOpen()) return;
+        poll.stop();
+        tavlo::FinishMidiOutput(tavlo);
+        tavlo::PrintStartPhase("sound ready");
+    });
+    poll.start(10);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     tavlo::MarkProgramStart();
-    auto midiOut = PreparedMidiOut();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tavlo");
     QApplication::setWindowIcon(tavlo::TavloIcon());
@@ -63,15 +65,17 @@ int main(int argc, char* argv[]) {
     info.user.documentsFolder =
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .toStdString();
-    if (!midiOut) midiOut = tavlo::audio::MakeDefaultMidiOut(info.programFolder);
+    auto midiOut = tavlo::audio::MakeDefaultMidiOut(info.programFolder);
     tavlo.midiOut = midiOut.get();
     tavlo::TavloFrame frame(tavlo);
     tavlo::PrintStartPhase("windows built");
     if (!frame.Start(info)) return frame.ExitStatus().value_or(tavlo::kExitDataFileFailed);
-    // With sound switched off the prepared output would hold the sound device for nothing.
-    midiOut->Unprepare();
     tavlo::PrintStartPhase("started");
-    QTimer::singleShot(0, [] { tavlo::PrintStartPhase("first events"); });
+    QTimer soundPoll;
+    QTimer::singleShot(0, [&] {
+        tavlo::PrintStartPhase("first events");
+        OpenSoundOutputWhenReady(tavlo, *midiOut, soundPoll);
+    });
     int status = QApplication::exec();
     return frame.ExitStatus().value_or(status);
 }

@@ -106,6 +106,57 @@ TEST_F(SoundTest, ClosingSendsNothingAndClosesAlsoAfterAFailedOpen) {
     EXPECT_EQ(closes, 1);
 }
 
+// An output still loading (the synthesizer reading its SoundFont) is left
+// pending by the start; it opens once ready, or at the first note, and
+// nothing sent in between is lost.
+TEST_F(SoundTest, AnOutputNotYetReadyOpensAtTheFirstNoteWithThePatchFirst) {
+    out.ready = false;
+    OpenMidiOutput(f.tavlo);
+    EXPECT_EQ(out.opens, 0);
+    EXPECT_TRUE(f.tavlo.midi.MidiEnabled);
+    EXPECT_TRUE(out.sent.empty());
+
+    SoundStringNote(f.tavlo, kSoundPress, 4);
+
+    EXPECT_EQ(out.opens, 1);
+    EXPECT_EQ(out.timed, (Messages{{0, {0xC1, 25, 0}}, NoteOn(0, 40)}));
+    EXPECT_EQ(f.tavlo.toolbar.instrumentSoundText, "MIDI: Acoustic Guitar (steel)");
+    FinishMidiOutput(f.tavlo);  // already open: nothing more
+    EXPECT_EQ(out.opens, 1);
+}
+
+TEST_F(SoundTest, APendingOutputThatFailsShowsMessageTwoUnderTheNormalPointer) {
+    CreateMessageTable(f.tavlo);
+    f.tavlo.messages.MessageShowFlags.fill(true);
+    out.ready = false;
+    out.openSucceeds = false;
+    OpenMidiOutput(f.tavlo);
+    EXPECT_TRUE(f.prompts.dialogs.empty());
+
+    FinishMidiOutput(f.tavlo);
+
+    EXPECT_FALSE(f.tavlo.midi.MidiEnabled);
+    ASSERT_EQ(f.prompts.dialogs.size(), 1u);
+    EXPECT_EQ(f.prompts.dialogs[0].codeText, " 102");
+    // The start is over: the pointer stays normal after the message.
+    EXPECT_EQ(f.views.calls, (std::vector<std::string>{"NormalPointer", "NormalPointer",
+                                                       "ShowInstrumentMIDIPatch"}));
+    EXPECT_EQ(f.tavlo.toolbar.instrumentSoundText, "<< MIDI not enabled >>");
+    SoundStringNote(f.tavlo, kSoundPress, 4);
+    EXPECT_TRUE(out.sent.empty());
+    EXPECT_EQ(f.prompts.dialogs.size(), 1u);
+}
+
+TEST_F(SoundTest, ClosingAPendingOutputNeverOpensIt) {
+    out.ready = false;
+    OpenMidiOutput(f.tavlo);
+    CloseMidiOutput(f.tavlo);
+    FinishMidiOutput(f.tavlo);
+    SendProgramChange(f.tavlo);
+    EXPECT_EQ(out.opens, 0);
+    EXPECT_TRUE(out.sent.empty());
+}
+
 TEST_F(SoundTest, OpenGuitarSoundsItsSixStringsLowestFirst) {
     Open();
     Finger({0, 0, 0, 0, 0, 0});
