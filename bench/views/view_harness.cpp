@@ -38,6 +38,7 @@
 #include "audio/first_open_midi_out.h"
 #include "state/fingering_ops.h"
 #include "state/general_options.h"
+#include "state/midi_output.h"
 #include "state/player_options.h"
 #include "state/tavlo.h"
 #include "state/toolbar_handlers.h"
@@ -105,27 +106,33 @@ void WaitUntilShown() {
 }
 
 // The program as it starts for a user, synthesizer included. Where no sound
-// device exists, point ALSA at a null device (see the README), or the start
-// stops at the message that no MIDI output could be opened.
+// device exists, give it a PulseAudio null sink (see the README), or the
+// message that no MIDI output could be opened waits once the windows are up.
 struct Running {
     std::optional<QTemporaryDir> dir;
     tavlo::Tavlo tavlo;
     std::unique_ptr<tavlo::audio::FirstOpenMidiOut> midiOut;
     std::unique_ptr<tavlo::TavloFrame> frame;
 
-    // As the program does, the synthesizer may have been prepared before Qt
-    // started. A folder given has been prepared already; by default the
-    // program runs in a fresh one.
-    bool Start(std::unique_ptr<tavlo::audio::FirstOpenMidiOut> prepared = nullptr,
-               fs::path folder = {}) {
+    // A folder given has been prepared already; by default the program runs
+    // in a fresh one.
+    bool Start(fs::path folder = {}) {
         if (folder.empty()) {
             folder = dir.emplace().path().toStdString();
             PrepareFolder(folder);
         }
-        midiOut = prepared ? std::move(prepared) : tavlo::audio::MakeDefaultMidiOut(ExeFolder());
+        midiOut = tavlo::audio::MakeDefaultMidiOut(ExeFolder());
         tavlo.midiOut = midiOut.get();
         frame = std::make_unique<tavlo::TavloFrame>(tavlo);
         return frame->Start({folder.string(), "now"});
+    }
+
+    // As the program does once its windows are up: the synthesizer reads its
+    // SoundFont and the output opens.
+    void OpenSound() {
+        midiOut->Prepare();
+        while (!midiOut->ReadyToOpen()) QThread::msleep(1);
+        tavlo::FinishMidiOutput(tavlo);
     }
 };
 
@@ -146,6 +153,7 @@ int Press(int argc, char** argv, int presses) {
     Running run;
     if (!run.Start()) return 1;
     WaitUntilShown();
+    run.OpenSound();
     std::printf("open windows:");
     for (QWidget* widget : OpenWindows()) std::printf(" %s", qPrintable(widget->objectName()));
     std::printf("\n");
@@ -178,18 +186,13 @@ int Press(int argc, char** argv, int presses) {
 // Tavlo runs in the folder its parent prepared before the clock started, and
 // the bare window builds nothing of Tavlo's: each side times only its own start.
 int StartupChild(int argc, char** argv, const std::string& mode, const fs::path& folder) {
-    std::unique_ptr<tavlo::audio::FirstOpenMidiOut> prepared;
-    if (mode == "tavlo") {
-        prepared = tavlo::audio::MakeDefaultMidiOut(ExeFolder());
-        prepared->Prepare();
-    }
     QApplication app(argc, argv);
     ApplyQtDefaults();
     std::unique_ptr<Running> run;
     std::unique_ptr<QMainWindow> bare;
     if (mode == "tavlo") {
         run = std::make_unique<Running>();
-        if (!run->Start(std::move(prepared), folder)) return 1;
+        if (!run->Start(folder)) return 1;
     } else {
         bare = std::make_unique<QMainWindow>();
         for (const char* title : {"&File", "&Options", "&Tools", "&Window", "&Help"}) {
