@@ -56,19 +56,21 @@ bool ChordSoundingOn(const Tavlo& tavlo) {
     return tavlo.midi.MidiEnabled && tavlo.midi.MidiSoundChordFlag;
 }
 
-// `busy`: the pointer to restore once message 2 has been answered.
-void OpenNow(Tavlo& tavlo, bool busy) {
+// `started`: the program's start is over, so the main window's patch text is
+// brought up to date at once (before message 2, which would otherwise stand
+// beside a patch nobody hears) and the pointer stays normal afterwards.
+void OpenNow(Tavlo& tavlo, bool started) {
     MidiState& midi = tavlo.midi;
-    midi.MidiEnabled = true;
-    if (tavlo.midiOut == nullptr || !tavlo.midiOut->Open()) {
-        midi.MidiEnabled = false;
-        // The message waits for the user, so the busy pointer must not hide it.
-        tavlo.views->SetBusyPointer(false);
-        ShowMessage(tavlo, kNoMidiMessage, "");
-        tavlo.views->SetBusyPointer(busy);
-    } else {
+    midi.MidiEnabled = tavlo.midiOut != nullptr && tavlo.midiOut->Open();
+    if (started) ShowInstrumentMIDIPatch(tavlo);
+    if (midi.MidiEnabled) {
         SendProgramChange(tavlo);
+        return;
     }
+    // The message waits for the user, so the busy pointer must not hide it.
+    tavlo.views->SetBusyPointer(false);
+    ShowMessage(tavlo, kNoMidiMessage, "");
+    tavlo.views->SetBusyPointer(!started);
 }
 
 }  // namespace
@@ -80,7 +82,7 @@ void OpenMidiOutput(Tavlo& tavlo) {
         midi.MidiEnabled = true;
         midi.MidiOpenPending = true;
     } else {
-        OpenNow(tavlo, true);
+        OpenNow(tavlo, false);
     }
     CreateMidiPatchesTable(tavlo);
     midi.MidiBaseNote = 36;
@@ -91,8 +93,7 @@ void OpenMidiOutput(Tavlo& tavlo) {
 void FinishMidiOutput(Tavlo& tavlo) {
     if (!tavlo.midi.MidiOpenPending) return;
     tavlo.midi.MidiOpenPending = false;
-    OpenNow(tavlo, false);
-    ShowInstrumentMIDIPatch(tavlo);
+    OpenNow(tavlo, true);
 }
 
 void CloseMidiOutput(Tavlo& tavlo) {

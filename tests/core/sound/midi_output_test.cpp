@@ -138,9 +138,10 @@ TEST_F(SoundTest, APendingOutputThatFailsShowsMessageTwoUnderTheNormalPointer) {
     EXPECT_FALSE(f.tavlo.midi.MidiEnabled);
     ASSERT_EQ(f.prompts.dialogs.size(), 1u);
     EXPECT_EQ(f.prompts.dialogs[0].codeText, " 102");
-    // The start is over: the pointer stays normal after the message.
-    EXPECT_EQ(f.views.calls, (std::vector<std::string>{"NormalPointer", "NormalPointer",
-                                                       "ShowInstrumentMIDIPatch"}));
+    // The start is over: the patch text says so before the message, and the
+    // pointer stays normal after it.
+    EXPECT_EQ(f.views.calls, (std::vector<std::string>{"ShowInstrumentMIDIPatch", "NormalPointer",
+                                                       "NormalPointer"}));
     EXPECT_EQ(f.tavlo.toolbar.instrumentSoundText, "<< MIDI not enabled >>");
     SoundStringNote(f.tavlo, kSoundPress, 4);
     EXPECT_TRUE(out.sent.empty());
