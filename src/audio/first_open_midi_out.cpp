@@ -17,12 +17,6 @@ void FirstOpenMidiOut::Prepare() {
     }
 }
 
-void FirstOpenMidiOut::Unprepare() {
-    for (const std::unique_ptr<MidiOut>& output : outputs_) {
-        if (auto* synth = dynamic_cast<SynthMidiOut*>(output.get())) synth->Unprepare();
-    }
-}
-
 bool FirstOpenMidiOut::Open() {
     Close();
     for (const std::unique_ptr<MidiOut>& output : outputs_) {

@@ -15,8 +15,6 @@ class FirstOpenMidiOut : public MidiOut {
 
     // Lets the outputs that can start their slow part of opening now.
     void Prepare();
-    // Gives back what a Prepare made and no Open took.
-    void Unprepare();
 
     // Tries each output in order; false when none opens.
     bool Open() override;

@@ -38,25 +38,19 @@ Opened Open() {
     }
     FluidLibrary& f = opened.functions;
     std::string& p = opened.problem;
-    opened.complete =
-        Find(library, "new_fluid_settings", f.new_fluid_settings, p) &&
-        Find(library, "delete_fluid_settings", f.delete_fluid_settings, p) &&
-        Find(library, "fluid_settings_setint", f.fluid_settings_setint, p) &&
-        Find(library, "fluid_settings_setnum", f.fluid_settings_setnum, p) &&
-        Find(library, "fluid_settings_setstr", f.fluid_settings_setstr, p) &&
-        Find(library, "fluid_settings_foreach_option", f.fluid_settings_foreach_option, p) &&
-        Find(library, "new_fluid_synth", f.new_fluid_synth, p) &&
-        Find(library, "delete_fluid_synth", f.delete_fluid_synth, p) &&
-        Find(library, "fluid_synth_sfload", f.fluid_synth_sfload, p) &&
-        Find(library, "fluid_synth_program_change", f.fluid_synth_program_change, p) &&
-        Find(library, "fluid_synth_noteon", f.fluid_synth_noteon, p) &&
-        Find(library, "fluid_synth_noteoff", f.fluid_synth_noteoff, p) &&
-        Find(library, "fluid_synth_get_active_voice_count", f.fluid_synth_get_active_voice_count,
-             p) &&
-        Find(library, "fluid_synth_write_s16", f.fluid_synth_write_s16, p) &&
-        Find(library, "new_fluid_audio_driver", f.new_fluid_audio_driver, p) &&
-        Find(library, "delete_fluid_audio_driver", f.delete_fluid_audio_driver, p) &&
-        Find(library, "fluid_set_log_function", f.fluid_set_log_function, p);
+// Each function by its one name, so the looked-up text and the member agree.
+#define TAVLO_FIND(function) Find(library, #function, f.function, p)
+    opened.complete = TAVLO_FIND(new_fluid_settings) && TAVLO_FIND(delete_fluid_settings) &&
+                      TAVLO_FIND(fluid_settings_setint) && TAVLO_FIND(fluid_settings_setnum) &&
+                      TAVLO_FIND(fluid_settings_setstr) &&
+                      TAVLO_FIND(fluid_settings_foreach_option) && TAVLO_FIND(new_fluid_synth) &&
+                      TAVLO_FIND(delete_fluid_synth) && TAVLO_FIND(fluid_synth_sfload) &&
+                      TAVLO_FIND(fluid_synth_program_change) && TAVLO_FIND(fluid_synth_noteon) &&
+                      TAVLO_FIND(fluid_synth_noteoff) &&
+                      TAVLO_FIND(fluid_synth_get_active_voice_count) &&
+                      TAVLO_FIND(fluid_synth_write_s16) && TAVLO_FIND(new_fluid_audio_driver) &&
+                      TAVLO_FIND(delete_fluid_audio_driver) && TAVLO_FIND(fluid_set_log_function);
+#undef TAVLO_FIND
     return opened;
 }
 
