@@ -35,6 +35,10 @@ bool FirstOpenMidiOut::ReadyToOpen() {
     return true;
 }
 
+bool FirstOpenMidiOut::Lost() {
+    return active_ != nullptr && active_->Lost();
+}
+
 void FirstOpenMidiOut::Send(std::uint32_t packedMessage) {
     if (active_ != nullptr) active_->Send(packedMessage);
 }

@@ -22,6 +22,8 @@ class FirstOpenMidiOut : public MidiOut {
     void Close() override;
     // True when no output's Open would wait: every Prepare has finished.
     bool ReadyToOpen() override;
+    // The output that serves is lost; the next Open tries every output again.
+    bool Lost() override;
 
     // The output that opened, or nothing.
     MidiOut* Active() const { return active_; }

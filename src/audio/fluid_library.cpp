@@ -51,6 +51,12 @@ Opened Open() {
                       TAVLO_FIND(fluid_synth_write_s16) && TAVLO_FIND(new_fluid_audio_driver) &&
                       TAVLO_FIND(delete_fluid_audio_driver) && TAVLO_FIND(fluid_set_log_function);
 #undef TAVLO_FIND
+    // FluidSynth reports on standard error by default; Tavlo reports itself.
+    if (opened.complete) {
+        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) {
+            f.fluid_set_log_function(level, nullptr, nullptr);
+        }
+    }
     return opened;
 }
 

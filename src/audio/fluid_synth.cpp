@@ -2,8 +2,6 @@
 
 #include <fluidsynth.h>
 
-#include <mutex>
-
 #include "audio/fluid_library.h"
 
 namespace tavlo::audio {
@@ -24,16 +22,6 @@ void Configure(const FluidLibrary& fluid, fluid_settings_t* settings) {
     fluid.fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
 }
 
-// FluidSynth reports on standard error by default; Tavlo reports itself.
-void SilenceLog(const FluidLibrary& fluid) {
-    static std::once_flag once;
-    std::call_once(once, [&fluid] {
-        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) {
-            fluid.fluid_set_log_function(level, nullptr, nullptr);
-        }
-    });
-}
-
 }  // namespace
 
 std::unique_ptr<FluidSynth> FluidSynth::Create(const std::filesystem::path& soundFont,
@@ -42,7 +30,13 @@ std::unique_ptr<FluidSynth> FluidSynth::Create(const std::filesystem::path& soun
                                                                  fluid_settings_t*)) {
     const FluidLibrary* fluid = OpenFluidLibrary(error);
     if (fluid == nullptr) return nullptr;
-    SilenceLog(*fluid);
+    return Create(*fluid, soundFont, error, configure);
+}
+
+std::unique_ptr<FluidSynth> FluidSynth::Create(
+    const FluidLibrary& library, const std::filesystem::path& soundFont, std::string& error,
+    void (*configure)(const FluidLibrary&, fluid_settings_t*)) {
+    const FluidLibrary* fluid = &library;
     std::unique_ptr<FluidSynth> made(new FluidSynth(*fluid));
     made->settings_ = fluid->new_fluid_settings();
     if (made->settings_ == nullptr) {

@@ -29,6 +29,10 @@ class FluidSynth {
                                               std::string& error,
                                               void (*configure)(const FluidLibrary&,
                                                                 _fluid_hashtable_t*) = nullptr);
+    // The same through the given functions instead of the installed library's.
+    static std::unique_ptr<FluidSynth> Create(
+        const FluidLibrary& fluid, const std::filesystem::path& soundFont, std::string& error,
+        void (*configure)(const FluidLibrary&, _fluid_hashtable_t*) = nullptr);
 
     // Program changes and note-ons, a note-on of velocity 0 being a release;
     // any other message is ignored.

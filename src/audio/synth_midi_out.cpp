@@ -58,31 +58,35 @@ std::vector<std::string> AvailableDrivers(const FluidSynth& synth) {
 
 }  // namespace
 
-SynthMidiOut::SynthMidiOut(std::vector<std::filesystem::path> soundFonts)
-    : soundFonts_(std::move(soundFonts)) {}
+SynthMidiOut::SynthMidiOut(std::vector<std::filesystem::path> soundFonts, const FluidLibrary* fluid,
+                           std::chrono::milliseconds restAfter)
+    : soundFonts_(std::move(soundFonts)), fluid_(fluid), restAfter_(restAfter) {}
 
 SynthMidiOut::~SynthMidiOut() {
     Close();
     Unprepare();
 }
 
-SynthMidiOut::Started SynthMidiOut::Start(const std::vector<std::filesystem::path>& soundFonts) {
+SynthMidiOut::Started SynthMidiOut::Start(const std::vector<std::filesystem::path>& soundFonts,
+                                          const FluidLibrary* fluid) {
     Started started;
     const std::optional<std::filesystem::path> soundFont = FindSoundFont(soundFonts);
     if (!soundFont) {
         started.problem = "no General MIDI SoundFont found";
         return started;
     }
-    started.synth = FluidSynth::Create(*soundFont, started.problem, SetLowLatency);
+    started.synth = fluid != nullptr
+                        ? FluidSynth::Create(*fluid, *soundFont, started.problem, SetLowLatency)
+                        : FluidSynth::Create(*soundFont, started.problem, SetLowLatency);
     if (!started.synth) return started;
-    const FluidLibrary& fluid = started.synth->Library();
+    const FluidLibrary& library = started.synth->Library();
     const std::vector<std::string> available = AvailableDrivers(*started.synth);
     for (std::string_view driver : kDrivers) {
         if (std::find(available.begin(), available.end(), driver) == available.end()) continue;
-        fluid.fluid_settings_setstr(started.synth->Settings(), "audio.driver",
-                                    std::string(driver).c_str());
+        library.fluid_settings_setstr(started.synth->Settings(), "audio.driver",
+                                      std::string(driver).c_str());
         started.driver =
-            fluid.new_fluid_audio_driver(started.synth->Settings(), started.synth->Synth());
+            library.new_fluid_audio_driver(started.synth->Settings(), started.synth->Synth());
         if (started.driver != nullptr) return started;
     }
     started.problem = "no sound output could be opened";
@@ -92,9 +96,9 @@ SynthMidiOut::Started SynthMidiOut::Start(const std::vector<std::filesystem::pat
 
 void SynthMidiOut::Prepare() {
     if (prepared_.valid() || driver_ != nullptr) return;
-    prepared_ = std::async(std::launch::async, [soundFonts = soundFonts_] {
+    prepared_ = std::async(std::launch::async, [soundFonts = soundFonts_, fluid = fluid_] {
         ReserveThreadHeap(kSoundFontHeap);
-        return Start(soundFonts);
+        return Start(soundFonts, fluid);
     });
 }
 
@@ -111,7 +115,8 @@ bool SynthMidiOut::ReadyToOpen() {
 
 bool SynthMidiOut::Open() {
     Close();
-    Started started = prepared_.valid() ? prepared_.get() : Start(soundFonts_);
+    Started started = prepared_.valid() ? prepared_.get() : Start(soundFonts_, fluid_);
+    std::lock_guard lock(mutex_);
     synth_ = std::move(started.synth);
     driver_ = started.driver;
     problem_ = std::move(started.problem);
@@ -120,14 +125,22 @@ bool SynthMidiOut::Open() {
     return true;
 }
 
+// The output opens again before the message, so the note plays whole. The
+// sound device may have gone meanwhile (unplugged, taken by another
+// program): then the output is lost, and says so, instead of dropping every
+// later note without a word.
+void SynthMidiOut::Wake() {
+    driver_ = synth_->Library().new_fluid_audio_driver(synth_->Settings(), synth_->Synth());
+    resting_ = false;
+    if (driver_ != nullptr) return;
+    lost_ = true;
+    problem_ = "the sound output could not be opened again";
+}
+
 void SynthMidiOut::Send(std::uint32_t packedMessage) {
     std::lock_guard lock(mutex_);
-    if (!synth_) return;
-    // Waking: the output opens before the message, so the note plays whole.
-    if (resting_) {
-        driver_ = synth_->Library().new_fluid_audio_driver(synth_->Settings(), synth_->Synth());
-        resting_ = driver_ == nullptr;
-    }
+    if (!synth_ || lost_) return;
+    if (resting_) Wake();
     if (driver_ == nullptr) return;
     synth_->Play(UnpackShortMessage(packedMessage));
     lastSent_ = std::chrono::steady_clock::now();
@@ -139,11 +152,23 @@ bool SynthMidiOut::Resting() {
     return resting_;
 }
 
+bool SynthMidiOut::Lost() {
+    std::lock_guard lock(mutex_);
+    return lost_;
+}
+
+std::string SynthMidiOut::Problem() {
+    std::lock_guard lock(mutex_);
+    return problem_;
+}
+
 void SynthMidiOut::Close() {
     StopWatch();
+    std::lock_guard lock(mutex_);
     if (driver_ != nullptr) synth_->Library().delete_fluid_audio_driver(driver_);
     driver_ = nullptr;
     resting_ = false;
+    lost_ = false;
     synth_.reset();
 }
 
@@ -168,13 +193,13 @@ void SynthMidiOut::StopWatch() {
 void SynthMidiOut::Watch() {
     std::unique_lock lock(mutex_);
     while (watching_) {
-        if (resting_) {
-            changed_.wait(lock, [this] { return !watching_ || !resting_; });
+        if (resting_ || driver_ == nullptr) {
+            changed_.wait(lock, [this] { return !watching_ || (!resting_ && driver_ != nullptr); });
             continue;
         }
-        const auto due = lastSent_ + kRestAfter;
+        const auto due = lastSent_ + restAfter_;
         if (changed_.wait_until(
-                lock, due, [this, due] { return !watching_ || lastSent_ + kRestAfter != due; })) {
+                lock, due, [this, due] { return !watching_ || lastSent_ + restAfter_ != due; })) {
             continue;
         }
         if (synth_->Library().fluid_synth_get_active_voice_count(synth_->Synth()) > 0) {

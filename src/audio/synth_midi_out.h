@@ -19,10 +19,19 @@ struct _fluid_audio_driver_t;
 
 namespace tavlo::audio {
 
+struct FluidLibrary;
+
 class SynthMidiOut : public MidiOut {
   public:
-    // Looks for the SoundFont among these files when it opens.
-    explicit SynthMidiOut(std::vector<std::filesystem::path> soundFonts);
+    // How long the synthesizer keeps its output open after the last sound.
+    static constexpr std::chrono::milliseconds kRestAfter{3000};
+
+    // Looks for the SoundFont among these files when it opens. `fluid`
+    // stands in for the installed FluidSynth (nothing: the installed one),
+    // and `restAfter` for kRestAfter.
+    explicit SynthMidiOut(std::vector<std::filesystem::path> soundFonts,
+                          const FluidLibrary* fluid = nullptr,
+                          std::chrono::milliseconds restAfter = kRestAfter);
     ~SynthMidiOut() override;
 
     // Starts reading the SoundFont and the sound output on another thread, so
@@ -36,19 +45,19 @@ class SynthMidiOut : public MidiOut {
     bool Open() override;
     void Send(std::uint32_t packedMessage) override;
     void Close() override;
+    // True once the sound output could not be opened again after its rest:
+    // nothing sent since has been heard, and Problem says why.
+    bool Lost() override;
     // True once a Prepare has finished; an Open without one reads the
     // SoundFont itself.
     bool ReadyToOpen() override;
 
-    // Why the last Open failed, for the log.
-    const std::string& Problem() const { return problem_; }
+    // Why the last Open failed, or why the output was lost, for the log.
+    std::string Problem();
 
     // Whether the sound output is closed for quiet: the synthesizer stays
     // loaded, and the next message opens the output again before it plays.
     bool Resting();
-
-    // How long the synthesizer keeps its output open after the last sound.
-    static constexpr std::chrono::milliseconds kRestAfter{3000};
 
   private:
     struct Started {
@@ -56,12 +65,16 @@ class SynthMidiOut : public MidiOut {
         _fluid_audio_driver_t* driver = nullptr;
         std::string problem;
     };
-    static Started Start(const std::vector<std::filesystem::path>& soundFonts);
+    static Started Start(const std::vector<std::filesystem::path>& soundFonts,
+                         const FluidLibrary* fluid);
+    void Wake();
     void StartWatch();
     void StopWatch();
     void Watch();
 
     std::vector<std::filesystem::path> soundFonts_;
+    const FluidLibrary* fluid_;
+    std::chrono::milliseconds restAfter_;
     std::future<Started> prepared_;
     std::unique_ptr<FluidSynth> synth_;
     _fluid_audio_driver_t* driver_ = nullptr;
@@ -74,6 +87,7 @@ class SynthMidiOut : public MidiOut {
     std::thread watcher_;
     bool watching_ = false;
     bool resting_ = false;
+    bool lost_ = false;
     std::chrono::steady_clock::time_point lastSent_;
 };
 

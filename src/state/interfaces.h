@@ -101,6 +101,10 @@ class MidiOut {
     // synthesizer reading its SoundFont: the program's start then opens the
     // output once its windows are up instead of waiting for it.
     virtual bool ReadyToOpen() { return true; }
+    // True when an output that opened has stopped working, so that what is
+    // sent goes nowhere (a synthesizer whose sound device could not be
+    // opened again after a rest). It stays so until the next Open.
+    virtual bool Lost() { return false; }
 };
 
 }  // namespace tavlo

@@ -16,12 +16,40 @@ namespace {
 constexpr int kNoMidiMessage = 2;
 constexpr int kMaxArpeggioMs = 1000;
 
+// `started`: the program's start is over, so the main window's patch text is
+// brought up to date at once (before message 2, which would otherwise stand
+// beside a patch nobody hears) and the pointer stays normal afterwards.
+void OpenNow(Tavlo& tavlo, bool started) {
+    MidiState& midi = tavlo.midi;
+    midi.MidiEnabled = tavlo.midiOut != nullptr && tavlo.midiOut->Open();
+    if (started) ShowInstrumentMIDIPatch(tavlo);
+    if (midi.MidiEnabled) {
+        // Straight to the output: a send through Send could find it lost
+        // and open it again from inside this opening.
+        tavlo.midiOut->Send(
+            PackShortMessage(kProgramChangeStatus, ValidPatchIndex(midi.PatchIndex), 0));
+        return;
+    }
+    // The message waits for the user, so the busy pointer must not hide it.
+    tavlo.views->SetBusyPointer(false);
+    ShowMessage(tavlo, kNoMidiMessage, "");
+    tavlo.views->SetBusyPointer(!started);
+}
+
 // MidiEnabled is true only once the output has opened (or while it is
-// pending); a send to an output that never opened has no effect.
+// pending); a send to an output that never opened has no effect. An output
+// lost on the way is opened afresh as at the start, falling back to the MIDI
+// port, or message 2 says that sound is off; the message goes to whatever
+// output serves then.
 void Send(Tavlo& tavlo, int status, int first, int second) {
     if (tavlo.midi.MidiOpenPending) FinishMidiOutput(tavlo);
     if (!tavlo.midi.MidiEnabled || tavlo.midiOut == nullptr) return;
-    tavlo.midiOut->Send(PackShortMessage(status, first, second));
+    const std::uint32_t message = PackShortMessage(status, first, second);
+    tavlo.midiOut->Send(message);
+    if (!tavlo.midiOut->Lost()) return;
+    if (tavlo.log.LogEnabled) WriteLog(tavlo, "Reopening MIDI interface");
+    OpenNow(tavlo, true);
+    if (tavlo.midi.MidiEnabled) tavlo.midiOut->Send(message);
 }
 
 // Octave marks can lift a string beyond the highest key MIDI has; the key
@@ -54,23 +82,6 @@ int SoundingBaseNote(const Tavlo& tavlo) {
 
 bool ChordSoundingOn(const Tavlo& tavlo) {
     return tavlo.midi.MidiEnabled && tavlo.midi.MidiSoundChordFlag;
-}
-
-// `started`: the program's start is over, so the main window's patch text is
-// brought up to date at once (before message 2, which would otherwise stand
-// beside a patch nobody hears) and the pointer stays normal afterwards.
-void OpenNow(Tavlo& tavlo, bool started) {
-    MidiState& midi = tavlo.midi;
-    midi.MidiEnabled = tavlo.midiOut != nullptr && tavlo.midiOut->Open();
-    if (started) ShowInstrumentMIDIPatch(tavlo);
-    if (midi.MidiEnabled) {
-        SendProgramChange(tavlo);
-        return;
-    }
-    // The message waits for the user, so the busy pointer must not hide it.
-    tavlo.views->SetBusyPointer(false);
-    ShowMessage(tavlo, kNoMidiMessage, "");
-    tavlo.views->SetBusyPointer(!started);
 }
 
 }  // namespace
@@ -112,13 +123,18 @@ void SoundStringNote(Tavlo& tavlo, int action, int semitone) {
     SendNote(tavlo, action, semitone + SoundingBaseNote(tavlo));
 }
 
-void SoundFingeredChord(Tavlo& tavlo, int action) {
-    if (!ChordSoundingOn(tavlo)) return;
+std::vector<int> FingeredChordMidiKeys(const Tavlo& tavlo) {
     const Fingering& fingering = tavlo.fingering;
     const int strings = std::clamp(tavlo.instruments.Current().StringCount, 0, kMaxStrings);
-    SoundChordKeys(tavlo, action,
-                   FingeredChordKeys(fingering.Fret.data(), fingering.OpenPitch.data(), strings,
-                                     SoundingBaseNote(tavlo)));
+    std::vector<int> keys = FingeredChordKeys(fingering.Fret.data(), fingering.OpenPitch.data(),
+                                              strings, SoundingBaseNote(tavlo));
+    std::erase_if(keys, [](int key) { return !IsMidiKey(key); });
+    return keys;
+}
+
+void SoundFingeredChord(Tavlo& tavlo, int action) {
+    if (!ChordSoundingOn(tavlo)) return;
+    SoundChordKeys(tavlo, action, FingeredChordMidiKeys(tavlo));
 }
 
 void SoundIntervalChord(Tavlo& tavlo, int action, const IntervalSlots& intervals, int root) {

@@ -2,6 +2,8 @@
 // Sound: the MIDI output opened at start-up and closed at shutdown, and the
 // operations that sound single strings and whole chords through it.
 
+#include <vector>
+
 #include "sound/chord_voicing.h"
 #include "sound/midi_message.h"
 #include "sound/midi_patches.h"
@@ -37,6 +39,10 @@ void SoundStringNote(Tavlo& tavlo, int action, int semitone);
 // each note, so the whole arpeggio has sounded before the call returns.
 // Nothing unless MIDI is enabled and chord sounding is on.
 void SoundFingeredChord(Tavlo& tavlo, int action);
+// The keys SoundFingeredChord sends, lowest string first: the fingered
+// strings' keys that MIDI has (octave marks and a high register can lift a
+// string past key 127).
+std::vector<int> FingeredChordMidiKeys(const Tavlo& tavlo);
 // A chord type by its intervals (semitones above the root, -1 for an empty
 // slot) on the semitone number `root`, voiced upward; waits as above.
 void SoundIntervalChord(Tavlo& tavlo, int action, const IntervalSlots& intervals, int root);

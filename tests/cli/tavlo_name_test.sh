@@ -194,6 +194,12 @@ run --wav "$work/muted.wav" xxxxxx
 expect_refused "wav of a fingering that sounds nothing"
 [ ! -e "$work/muted.wav" ] || fail "wav: a file was left for a silent fingering"
 
+# Both played strings sound B9, above G9, MIDI's highest key: nothing can be sent.
+run --wav "$work/high.wav" --notes "B6 B8 B8" "x 12 12"
+expect_refused "wav of notes above the highest MIDI key"
+[[ $err == *"G9"* ]] || fail "wav above the highest key: the reason is not given: $err"
+[ ! -e "$work/high.wav" ] || fail "wav: a file was left although no note can sound"
+
 run --wav "$work/no such folder/c.wav" x32010
 expect_refused "wav into a missing folder"
 

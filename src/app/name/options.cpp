@@ -276,8 +276,9 @@ Tavlo.ini and can be written to, else in $XDG_DATA_HOME/tavlo
 (~/.local/share/tavlo), filled from the installed ones at the first use.
 
 Exit status: 0 when named (also when no chord fits), 2 on bad input or
-unreadable data files, and with --wav when no string sounds, no SoundFont is
-installed or the file cannot be written (no file is left behind then).
+unreadable data files, and with --wav when no string sounds, every note lies
+above the highest MIDI key (G9), no SoundFont is installed or the file cannot
+be written (no file is left behind then).
 )";
 }
 

@@ -50,6 +50,10 @@ class SoundThrough {
 std::string RenderWav(Tavlo& tavlo, const NamerOptions& options,
                       const std::vector<std::filesystem::path>& soundFonts) {
     if (!AnyStringSounds(tavlo)) return "--wav: no string of this fingering sounds";
+    if (FingeredChordMidiKeys(tavlo).empty()) {
+        return "--wav: every note of this fingering lies above G9, the highest key MIDI can "
+               "send, so none sounds";
+    }
     const auto soundFont = audio::FindSoundFont(soundFonts);
     if (!soundFont) {
         return "--wav: no General MIDI SoundFont found (install the package timgm6mb-soundfont, "
