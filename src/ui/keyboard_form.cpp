@@ -82,6 +82,7 @@ void KeyboardForm::closeEvent(QCloseEvent* event) {
 void KeyboardForm::UpdateKeyboardFingering() {
     if (!tavlo_.windows.KeyboardWindowOpen) return;
     names_ = KeyboardNoteNames(tavlo_.fingering, CurrentStringCount(tavlo_));
+    lowestOctave_ = KeyboardLowestOctave(tavlo_.fingering.RegisterShift);
     update();
 }
 
@@ -118,6 +119,18 @@ void KeyboardForm::PaintKey(QPainter& painter, int key) const {
     painter.setPen(dark);
     painter.drawLine(inner.bottomLeft(), inner.bottomRight());
     painter.drawLine(inner.topRight(), inner.bottomRight());
+    const std::string octave = KeyOctaveName(key, lowestOctave_);
+    if (!octave.empty()) {
+        painter.save();
+        QFont small = painter.font();
+        small.setPointSizeF(6);
+        small.setBold(false);
+        painter.setFont(small);
+        painter.setPen(fill == KeyFill::White ? QColor(112, 112, 112) : QColor(255, 255, 255));
+        painter.drawText(PixelRect(KeyOctaveBox(key)), Qt::AlignCenter,
+                         QString::fromStdString(octave));
+        painter.restore();
+    }
     const std::string& name = names_[At(key)];
     if (name.empty()) return;
     painter.setPen(TextColour(fill));

@@ -27,6 +27,8 @@ class KeyboardForm : public QWidget {
     // What each key shows now, for tests and the timing harness.
     const std::array<std::string, kKeyboardKeys>& KeyNames() const { return names_; }
     KeyFill KeyFillOf(int key) const;
+    // The octave the keys start in, as the instrument's register places them.
+    int LowestOctave() const { return lowestOctave_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -41,6 +43,7 @@ class KeyboardForm : public QWidget {
     bool loaded_ = false;
     std::array<std::string, kKeyboardKeys> names_{};
     std::array<KeyFill, kKeyboardKeys> fills_{};
+    int lowestOctave_ = kKeyboardRuleOctave;
 };
 
 }  // namespace tavlo

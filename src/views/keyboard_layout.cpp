@@ -81,6 +81,24 @@ int KeyAt(double x, double y) {
     return -1;
 }
 
+int KeyboardLowestOctave(int registerShift) {
+    // Rounded down, so a shift that is no whole octave still names the C below.
+    const int octaves = registerShift >= 0 ? registerShift / 12 : -((-registerShift + 11) / 12);
+    return kKeyboardRuleOctave + octaves;
+}
+
+std::string KeyOctaveName(int key, int lowestOctave) {
+    if (!IsKey(key) || key % 12 != 0) return {};
+    return "C" + std::to_string(lowestOctave + key / 12);
+}
+
+KeyBox KeyOctaveBox(int key) {
+    if (!IsKey(key) || IsBlackKey(key)) return {};
+    const KeyBox panel = KeyPanel(key);
+    const double visibleBottom = std::min(panel.top + panel.height, kKeyboardHeight);
+    return {panel.left, visibleBottom - 195, panel.width, 165};
+}
+
 KeyFill KeyFillFor(int key, int selectedKey) {
     if (key == selectedKey) return KeyFill::Red;
     return LookupNoteName(key).size() > 1 ? KeyFill::Black : KeyFill::White;

@@ -11,6 +11,8 @@ namespace tavlo {
 struct Fingering;
 
 inline constexpr int kKeyboardKeys = 44;
+// The octave of key 0 before a register moves it: the rising rule's C2.
+inline constexpr int kKeyboardRuleOctave = 2;
 // The window's client area.
 inline constexpr double kKeyboardWidth = 9375;
 inline constexpr double kKeyboardHeight = 2040;
@@ -39,6 +41,20 @@ KeyBox KeyTextBox(int key);
 // The key under a point of the window, -1 for none. Black keys lie over the
 // white ones and win where they overlap.
 int KeyAt(double x, double y);
+
+// The keys sound where the instrument does: key 0 is the C of the rising
+// rule's octave moved by the tuning's register (semitones, whole octaves),
+// so the ukulele's register makes it C3 and the ukulele's C string falls on
+// the key of C4, the C it sounds. The keys keep their semitone numbers, and
+// the fingerboard's marks with them.
+int KeyboardLowestOctave(int registerShift);
+
+// "C4" on each C key, naming the octave it sounds in; empty on other keys.
+std::string KeyOctaveName(int key, int lowestOctave);
+
+// Where a C key's octave name stands: at the foot of the key, below the
+// note name that a played string writes there.
+KeyBox KeyOctaveBox(int key);
 
 enum class KeyFill { White, Black, Red };
 

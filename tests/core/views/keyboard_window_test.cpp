@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "staff_keyboard_fixture.h"
+#include "state/current_strings.h"
+#include "state/midi_output.h"
 #include "state/options_file.h"
 #include "state/tuning_options.h"
 #include "views/keyboard_layout.h"
@@ -85,6 +89,60 @@ TEST_F(KeyboardWindowTest, UkuleleNotesLieWhereTheyReallySound) {
     }
     UseInstrument("Ukulele");
     EXPECT_EQ(marked(), (Marked{{7, "G"}, {12, "C"}, {16, "E"}, {24, "C"}}));
+}
+
+// The keys and the sound agree: the key that shows a played string is the
+// key that string sounds, counted from the keyboard's lowest C, for the
+// guitar in the rising rule's octave and for the ukulele that its register
+// lifts an octave (its C string sounds middle C, C4).
+TEST_F(KeyboardWindowTest, TheKeysNameTheOctavesTheInstrumentSoundsIn) {
+    struct Case {
+        const char* instrument;
+        const char* frets;
+        int lowestOctave;
+        const char* cStringKey;  // the octave name on the key of the open C below
+    };
+    fixture.dir.CopyDelivered("Tavlo.opt");
+    ReadOptionsFile(tavlo);
+    ApplyTuningOptions(tavlo);
+    for (const Case& c : {Case{"Guitar", "x32010", 2, "C3"}, Case{"Ukulele", "0000", 3, "C4"}}) {
+        SCOPED_TRACE(c.instrument);
+        UseInstrument(c.instrument);
+        Finger(c.frets);
+        const int lowest = KeyboardLowestOctave(tavlo.fingering.RegisterShift);
+        EXPECT_EQ(lowest, c.lowestOctave);
+        EXPECT_EQ(KeyOctaveName(12, lowest), c.cStringKey);
+
+        const auto names = KeyboardNoteNames(tavlo.fingering, CurrentStringCount(tavlo));
+        std::vector<int> shownAsSounding;
+        for (int key = 0; key < kKeyboardKeys; ++key) {
+            if (!names[static_cast<std::size_t>(key)].empty()) {
+                shownAsSounding.push_back(12 * (lowest + 1) + key);  // C4 is MIDI key 60
+            }
+        }
+        std::vector<int> sounding = FingeredChordMidiKeys(tavlo);
+        std::sort(sounding.begin(), sounding.end());
+        sounding.erase(std::unique(sounding.begin(), sounding.end()), sounding.end());
+        EXPECT_EQ(shownAsSounding, sounding);
+    }
+}
+
+TEST(KeyboardOctaves, EveryCAndOnlyCNamesItsOctave) {
+    EXPECT_EQ(KeyOctaveName(0, 2), "C2");
+    EXPECT_EQ(KeyOctaveName(36, 2), "C5");
+    EXPECT_EQ(KeyOctaveName(24, 3), "C5");
+    EXPECT_EQ(KeyOctaveName(4, 2), "");
+    EXPECT_EQ(KeyOctaveName(44, 2), "") << "beyond the keyboard";
+    EXPECT_EQ(KeyboardLowestOctave(-12), 1) << "a bass a register below";
+    EXPECT_EQ(KeyboardLowestOctave(24), 4);
+    EXPECT_EQ(KeyboardLowestOctave(-1), 1) << "the C below, never the C above";
+    for (int key = 0; key < kKeyboardKeys; key += 12) {
+        const KeyBox octave = KeyOctaveBox(key);
+        const KeyBox name = KeyTextBox(key);
+        EXPECT_GT(octave.width, 0);
+        EXPECT_GE(octave.top + 1, name.top + name.height / 2) << "below the note name's middle";
+        EXPECT_LE(octave.top + octave.height, kKeyboardHeight);
+    }
 }
 
 }  // namespace
