@@ -104,13 +104,19 @@ std::optional<std::string> WriteAndClose(std::FILE* file, const std::string& byt
     return SystemError(error != 0 ? error : EIO);
 }
 
+// A save's temporary file is the target's name, this mark and up to this
+// many digits.
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::size_t kTemporaryDigits = 6;
+constexpr unsigned kTemporaryNumbers = 1000000;
+
 // A name beside the target that no other file has: opened exclusively, so
 // two saves never share a temporary file.
 std::FILE* OpenTemporary(const fs::path& target, fs::path& temporary, int& error) {
     static std::mt19937 random{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = target;
-        temporary += ".tmp" + std::to_string(random() % 1000000);
+        temporary += std::string(kTemporaryMark) + std::to_string(random() % kTemporaryNumbers);
         errno = 0;
         std::FILE* file = std::fopen(temporary.c_str(), "wbx");
         if (file != nullptr) return file;
@@ -121,6 +127,18 @@ std::FILE* OpenTemporary(const fs::path& target, fs::path& temporary, int& error
 }
 
 }  // namespace
+
+std::optional<fs::path> SavedFileOfTemporary(const fs::path& path) {
+    const std::string name = path.filename().string();
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (mark == std::string::npos || mark == 0) return std::nullopt;
+    const std::string_view digits = std::string_view(name).substr(mark + kTemporaryMark.size());
+    if (digits.empty() || digits.size() > kTemporaryDigits ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return path.parent_path() / name.substr(0, mark);
+}
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;

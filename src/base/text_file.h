@@ -36,6 +36,10 @@ enum class SaveLinks { Follow, Replace };
 std::optional<std::string> SaveTextFile(const std::filesystem::path& path, std::string_view text,
                                         SaveLinks links = SaveLinks::Follow);
 
+// The file that a save's temporary file (as SaveTextFile makes it) would
+// have replaced; nothing for a path that is no save's temporary file.
+std::optional<std::filesystem::path> SavedFileOfTemporary(const std::filesystem::path& path);
+
 // Appends text to a file, creating it when missing. Returns false on failure.
 bool AppendTextFile(const std::filesystem::path& path, std::string_view text);
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "base/text_file.h"
+
 // Where the installation puts the delivered files, seen from the programs' folder.
 #ifndef TAVLO_SHARED_FROM_PROGRAM
 #define TAVLO_SHARED_FROM_PROGRAM "../share/tavlo"
@@ -68,6 +70,9 @@ DataFolderFacts GatherDataFolderFacts(const fs::path& programFolder,
     return facts;
 }
 
+// Through a temporary file renamed into place, as every save goes: a copy
+// cut short (the program killed, the disk full) leaves no short file under
+// the user's name, so the next start copies it again.
 std::string CarryOutDataFolderPlan(const DataFolderPlan& plan) {
     std::error_code error;
     fs::create_directories(plan.folder, error);
@@ -75,10 +80,15 @@ std::string CarryOutDataFolderPlan(const DataFolderPlan& plan) {
     for (const std::string& name : plan.copies) {
         const fs::path target = plan.folder / name;
         if (Present(target)) continue;
-        fs::copy_file(plan.deliveredFolder / name, target, fs::copy_options::skip_existing, error);
-        // The delivered copy may be read-only; the user's must take saving.
-        if (!error) fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, error);
-        if (error) return target.string() + ": " + error.message();
+        const fs::path delivered = plan.deliveredFolder / name;
+        const TextReadResult read = ReadTextFile(delivered);
+        if (!read.ok) return delivered.string() + ": " + read.error;
+        // Every byte survives the read and the save; a link planted meanwhile
+        // is replaced, never written through. The new file takes saving
+        // although the delivered one may be read-only.
+        if (auto failed = SaveTextFile(target, read.text, SaveLinks::Replace)) {
+            return target.string() + ": " + *failed;
+        }
     }
     return {};
 }

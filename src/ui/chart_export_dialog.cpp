@@ -37,6 +37,16 @@ int AskPngScale(QWidget* parent, const QString& caption) {
     return static_cast<int>(scales.indexOf(chosen)) + kMinChartPngScale;
 }
 
+// The file dialog asked about replacing the name as typed; the ending added
+// after it names another file, which may exist as well.
+bool MayReplace(QWidget* parent, const QString& caption, const QString& path) {
+    if (!QFileInfo::exists(path)) return true;
+    const QString question =
+        QString("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+    return QMessageBox::question(parent, caption, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 }  // namespace
 
 QString SuggestedChartFileName(const std::string& title, const QString& ending) {
@@ -61,7 +71,10 @@ bool ExportChartSheet(QWidget* parent, const QString& caption, const std::string
     QString path = QFileDialog::getSaveFileName(
         parent, caption, suggested, kPngFilter + ";;" + kSvgFilter + ";;" + kPdfFilter, &filter);
     if (path.isEmpty()) return false;
-    if (!ChartFileEndingProblem(path).empty()) path += EndingOf(filter);
+    if (!ChartFileEndingProblem(path).empty()) {
+        path += EndingOf(filter);
+        if (!MayReplace(parent, caption, path)) return false;
+    }
     int scale = kDefaultChartPngScale;
     if (ChartFileKindOf(path.toStdString()) == ChartFileKind::Png) {
         scale = AskPngScale(parent, caption);

@@ -15,7 +15,8 @@ namespace tavlo {
 QString SuggestedChartFileName(const std::string& title, const QString& ending);
 
 // The file dialog, titled `caption`, offering PNG, SVG and PDF; a name
-// typed without an ending takes the chosen type's. The dialog opens in
+// typed without an ending takes the chosen type's, and when a file of that
+// name exists the user is asked before it is replaced. The dialog opens in
 // `folder` (the home folder when empty), which then keeps the folder chosen.
 // Returns whether a file was written.
 bool ExportChartSheet(QWidget* parent, const QString& caption, const std::string& suggestedTitle,

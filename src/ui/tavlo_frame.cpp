@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QThread>
 
 #include "state/chord_archiver.h"
 #include "state/log.h"
@@ -216,7 +217,10 @@ void TavloFrame::EndProgram(int status) {
     if (help_) help_->close();
     splash_.reset();
     if (toolbar_ && toolbar_->isVisible()) toolbar_->CloseWithoutQuestion();
-    QCoreApplication::exit(status);
+    // Outside an event loop (a start that failed, a test) there is nothing
+    // to leave, and exit() would leave a flag behind that makes every later
+    // dialog's exec() return at once.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(status);
 }
 
 }  // namespace tavlo

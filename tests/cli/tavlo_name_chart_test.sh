@@ -56,6 +56,13 @@ run "${guitar[@]}" --chart "$work/big.png" --scale 4 133211
 run --instrument ukulele --chart "$work/uke.png" C
 expect_line 1 "C = 0003" "ukulele: its own first grip"
 
+# --- no display, although the environment names a platform that needs one ---
+for platform in xcb wayland; do
+    QT_QPA_PLATFORM=$platform run "${guitar[@]}" --chart "$work/$platform.png" x32010
+    expect_status 0 "QT_QPA_PLATFORM=$platform without a display"
+    [ -s "$work/$platform.png" ] || fail "QT_QPA_PLATFORM=$platform: no picture written"
+done
+
 # --- refused: nothing written ------------------------------------------------
 run "${guitar[@]}" --chart "$work/no.svg" C Hmaj7
 expect_refused "a chord that cannot be read"

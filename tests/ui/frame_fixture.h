@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -41,15 +42,24 @@ struct FrameFixture {
     }
 };
 
-// Runs `act` on the modal window once it shows; for dialogs that run their own loop.
+// Runs `act` on the modal window once it shows; for dialogs that run their
+// own loop. A dialog that the action leaves open (it clicked the wrong
+// button, or the click only asked another question) is closed after it, as
+// ModalCatcher does, so the test goes on and fails instead of waiting.
 inline void WhenModalShows(std::function<void(QWidget*)> act) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+        if (modal == nullptr || !modal->isVisible()) return;
+        if (auto* dialog = qobject_cast<QDialog*>(modal.data())) {
+            dialog->done(QDialog::Rejected);
+        } else {
+            modal->close();
         }
     });
     timer->start();

@@ -166,6 +166,18 @@ TEST_F(ToolbarTest, ExitFromTheMenuAsksTheSameQuestion) {
     EXPECT_EQ(app.frame->ExitStatus(), 0);
 }
 
+// The tests close the program with no event loop running: nothing is left
+// behind that would make a later dialog return before it is answered.
+TEST_F(ToolbarTest, AnEndWithoutAnEventLoopLeavesLaterDialogsWorking) {
+    app.f.prompts.answers = {Answer::No};
+    app.Main().Menu().exit->trigger();
+    ASSERT_EQ(app.frame->ExitStatus(), 0);
+
+    QDialog later;
+    WhenModalShows([](QWidget* modal) { qobject_cast<QDialog*>(modal)->done(QDialog::Accepted); });
+    EXPECT_EQ(later.exec(), QDialog::Accepted);
+}
+
 TEST_F(ToolbarTest, SaveSettingsNowSavesAndKeepsRunning) {
     MarkDataFilesStale();
     app.f.prompts.answers = {Answer::Yes};

@@ -13,7 +13,7 @@
 #include "audio/first_open_midi_out.h"
 #include "state/midi_output.h"
 #include "state/tavlo.h"
-#include "ui/artwork.h"
+#include "ui/app_identity.h"
 #include "ui/start_phases.h"
 #include "ui/tavlo_frame.h"
 
@@ -52,8 +52,7 @@ void OpenSoundOutputWhenReady(tavlo::Tavlo& tavlo, tavlo::audio::FirstOpenMidiOu
 int main(int argc, char* argv[]) {
     tavlo::MarkProgramStart();
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Tavlo");
-    QApplication::setWindowIcon(tavlo::TavloIcon());
+    tavlo::SetApplicationIdentity();
     QApplication::setFont(QFont("Arial", 8));
     // The program ends when the user agrees at the save question, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);

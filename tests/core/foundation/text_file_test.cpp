@@ -124,6 +124,23 @@ TEST(SaveTextFile, ReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(files, 1);
 }
 
+// What the crash tests and a cleaner take for a save's unfinished file.
+TEST(SavedFileOfTemporary, NamesTheFileATemporaryStandsFor) {
+    struct Case {
+        const char* path;
+        const char* savedFile;  // "" for no temporary
+    };
+    for (const Case& c :
+         {Case{"/d/Chords.dat.tmp123456", "/d/Chords.dat"}, Case{"/d/Mine.cff.tmp7", "/d/Mine.cff"},
+          Case{"/d/a.tmp.tmp42", "/d/a.tmp"}, Case{"/d/Chords.dat", ""},
+          Case{"/d/Chords.dat.tmp", ""}, Case{"/d/Chords.dat.tmp1234567", ""},
+          Case{"/d/Chords.dat.tmp12a", ""}, Case{"/d/.tmp12", ""}}) {
+        SCOPED_TRACE(c.path);
+        const std::optional<fs::path> saved = SavedFileOfTemporary(c.path);
+        EXPECT_EQ(saved.value_or("").string(), c.savedFile);
+    }
+}
+
 TEST(SaveTextFile, CreatesAMissingFileAndKeepsPermissions) {
     TempAppDir dir;
     EXPECT_EQ(SaveTextFile(dir.file("new.dat"), "x"), std::nullopt);

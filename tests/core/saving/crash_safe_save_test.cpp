@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/text_file.h"
 #include "files/chord_file_record.h"
 #include "state/chord_file.h"
 #include "state/chords_file.h"
@@ -120,10 +121,10 @@ class CrashSafeSave : public ::testing::Test {
             temporaries.push_back(entry.path());
         }
         for (const fs::path& path : temporaries) {
-            const std::string name = path.filename().string();
-            const auto mark = name.find(".tmp");
-            if (mark == std::string::npos) continue;
-            EXPECT_EQ(new_.count(name.substr(0, mark)), 1u) << name << " belongs to no data file";
+            const std::optional<fs::path> savedFile = SavedFileOfTemporary(path);
+            if (!savedFile) continue;
+            EXPECT_EQ(new_.count(savedFile->filename().string()), 1u)
+                << path.filename() << " belongs to no data file";
             ++unfinished;
             fs::remove(path);
         }

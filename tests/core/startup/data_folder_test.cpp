@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "fake_shell.h"
+#include "files/data_folder_setup.h"
 #include "state/startup.h"
 #include "state/tavlo.h"
 #include "support/app_dir.h"
@@ -93,16 +97,61 @@ TEST_F(InstalledStartTest, LaterStartKeepsTheUsersEditedLibrary) {
     EXPECT_TRUE(fs::exists(userFolder / "Tavlo.opt"));  // a lost file comes back
 }
 
+// A file where the folder should be stops even root, who writes into any folder.
 TEST_F(InstalledStartTest, DataFolderThatCannotBeMadeStopsWithMessageFive) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
-    fs::permissions(home.path(), fs::perms::owner_write, fs::perm_options::remove);
+    std::ofstream(home.path() / "data") << "a file, not a folder";
 
     EXPECT_EQ(Start(), StartupResult::Failed);
 
     ASSERT_EQ(f->prompts.dialogs.size(), 1u);
     EXPECT_EQ(f->prompts.dialogs[0].codeText, " 205");
-    EXPECT_EQ(f->prompts.dialogs[0].errorText, userFolder.string() + ": Permission denied");
+    EXPECT_EQ(f->prompts.dialogs[0].errorText.rfind(userFolder.string() + ": ", 0), 0u)
+        << f->prompts.dialogs[0].errorText;
     EXPECT_EQ(shell.calls, std::vector<std::string>{"ShowSplash"});
+    EXPECT_EQ(ReadFile(home.path() / "data"), "a file, not a folder");
+}
+
+// A link planted under a data file's name in the user's folder, pointing
+// anywhere, counts as the user's file: the start never copies through it.
+TEST_F(InstalledStartTest, APlantedLinkIsNeverWrittenThrough) {
+    fs::create_directories(userFolder);
+    const fs::path target = home.path() / "elsewhere";
+    fs::create_symlink(target, userFolder / "Chords.dat");  // points at nothing yet
+
+    Start();
+
+    EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "the copy went through the link";
+    EXPECT_TRUE(fs::is_symlink(userFolder / "Chords.dat"));
+    EXPECT_EQ(ReadFile(userFolder / "Instrums.dat"), ReadFile(shared / "Instrums.dat"));
+}
+
+// The disk fills up (here: the file size limit) while the first start copies
+// the library: no short Chords.dat is left to be read as the user's, and the
+// next start copies it whole.
+TEST_F(InstalledStartTest, ACopyCutShortIsRedoneAtTheNextStart) {
+    const std::string delivered = ReadFile(shared / "Chords.dat");
+    DataFolderPlan plan;
+    plan.folder = userFolder;
+    plan.deliveredFolder = shared;
+    plan.copies = {"Chords.dat"};
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // fail the write instead of ending the process
+        const auto limit = static_cast<rlim_t>(delivered.size() / 2);
+        const rlimit fileSize{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &fileSize);
+        ::_exit(CarryOutDataFolderPlan(plan).empty() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the cut copy was not reported";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(userFolder / "Chords.dat")))
+        << ReadFile(userFolder / "Chords.dat").size() << " bytes kept";
+
+    ASSERT_EQ(Start(), StartupResult::Ok);
+    EXPECT_EQ(ReadFile(userFolder / "Chords.dat"), delivered);
 }
 
 TEST_F(InstalledStartTest, NoHomeAndNoXdgDataHomeStopsWithMessageFive) {

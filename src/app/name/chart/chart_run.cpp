@@ -67,8 +67,10 @@ DrawnChord Draw(Namer& namer, const std::string& given, bool leftHanded) {
     return drawn;
 }
 
-// Fonts need a GUI application; without a display, Qt's offscreen platform
-// serves unless the caller chose a platform. The arguments outlive it. Qt's
+// Fonts need a GUI application, but nothing here is shown: Qt's offscreen
+// platform serves always, so charts draw the same with a display or without
+// one, whatever QT_QPA_PLATFORM names (a platform whose display is missing
+// would abort the program). The arguments outlive it. Qt's
 // own remarks (a missing runtime folder, ...) stay off standard error, which
 // belongs to tavlo-name's errors.
 void KeepCriticalMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -80,11 +82,8 @@ void KeepCriticalMessages(QtMsgType type, const QMessageLogContext&, const QStri
 class PaintingApplication {
   public:
     explicit PaintingApplication(const char* argv0) : name_(argv0 ? argv0 : "tavlo-name") {
-        argv_ = {name_.data()};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            argv_.push_back(platformOption_.data());
-            argv_.push_back(platform_.data());
-        }
+        // The command line's platform wins over QT_QPA_PLATFORM.
+        argv_ = {name_.data(), platformOption_.data(), platform_.data()};
         argc_ = static_cast<int>(argv_.size());
         argv_.push_back(nullptr);
         qInstallMessageHandler(KeepCriticalMessages);
