@@ -65,9 +65,8 @@ set(CPACK_PACKAGE_NAME tavlo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chord namer for fretted string instruments")
 # The lines of the long description as the control file holds them, each
-# shorter than 80 characters.
+# shorter than 80 characters; CPack puts the summary above them.
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n"
     "Tavlo names the chord you finger on a fretted string instrument with 3 to 6\n"
     "strings in any tuning. It shows the chord as a chord chart, on the\n"
     "fingerboard, on a piano keyboard and on a staff, finds the grips of a chord\n"
