@@ -9,6 +9,9 @@ build+=(libfluidsynth-dev timgm6mb-soundfont librtmidi-dev)
 test=(libgtest-dev googletest libbenchmark-dev clang-format)
 # The installed tree's checks, and cpack -G DEB (dpkg-shlibdeps, file).
 test+=(desktop-file-utils appstream dpkg-dev file)
+# The package's own check (lintian, objdump), and a sound server of the test
+# command's own where none runs, so the sound tests play instead of skipping.
+test+=(lintian binutils pulseaudio pulseaudio-utils)
 
 case "${1:-run}" in
     run) wanted=("${build[@]}") ;;

@@ -38,7 +38,7 @@ cp "$build/bin/tavlo" "$build"/bin/*.dat "$build/bin/Tavlo.ini" "$build/bin/Tavl
 # The keyboard and notation windows' lines of the workspace: open them too.
 sed -i 's/^#FALSE#,0,5700\r$/#TRUE#,0,5700\r/; s/^#FALSE#,9900,5700\r$/#TRUE#,9900,5700\r/' \
     "$folder/Tavlo.ini"
-title="Tavlo $(sed -n 's/.*kProgramVersion = "\(.*\)";/\1/p' src/state/tavlo.h)"
+title="Tavlo v$(sed -n 's/^project(Tavlo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 
 echo "== start: launch to the main window mapped, beside the same-work floor, medians"
 xvfb build/start_timer 15 QtHelloTavloRef5 build/hello5 "$title" "$folder/tavlo"

@@ -23,7 +23,8 @@ for file in bin/tavlo bin/tavlo-name \
     share/tavlo/{Chords.dat,Instrums.dat,Tavlo.ini,Tavlo.opt,Tavlo.Hlp} \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/256x256/apps/$id.png \
-    share/man/man1/tavlo.1 share/man/man1/tavlo-name.1; do
+    share/man/man1/tavlo.1.gz share/man/man1/tavlo-name.1.gz \
+    share/doc/tavlo/copyright share/doc/tavlo/changelog.gz; do
     [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
 for program in tavlo tavlo-name; do
@@ -49,10 +50,12 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/n
 # Each option --help lists is described in the man page (roff writes \- for -).
 # The page is read once: piping it into grep -q would let grep's early exit
 # kill the writer, which pipefail reports as a missing option.
-man_page=$(sed 's/\\//g' "$prefix/share/man/man1/tavlo-name.1")
-for option in $("$prefix/bin/tavlo-name" --help | grep -oE '^ +--[a-z-]+' | tr -d ' '); do
-    grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" <<<"$man_page" ||
-        fail "tavlo-name.1 does not describe $option"
+for program in tavlo tavlo-name; do
+    man_page=$(zcat "$prefix/share/man/man1/$program.1.gz" | sed 's/\\//g')
+    for option in $("$prefix/bin/$program" --help | grep -oE '^ +--[a-z-]+' | tr -d ' '); do
+        grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" <<<"$man_page" ||
+            fail "$program.1 does not describe $option"
+    done
 done
 
 # tavlo-name from an empty home, as a new user runs it.

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Checks formatting and the layers of src/; builds and tests the core alone (no Qt); builds
-# everything, windows included, with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test, the offscreen window tests
-# too; then builds everything with warnings as errors, runs every test and
-# checks the tree it installs.
+# Checks formatting, the layers of src/ and the licence line of every source
+# file; builds and tests the core alone (no Qt); builds everything, windows
+# included, with AddressSanitizer and UndefinedBehaviorSanitizer and runs
+# every test, the offscreen window tests too; then builds everything with
+# warnings as errors, runs every test, checks the tree it installs and builds
+# and checks the Debian package from that build. The sound tests play into a
+# PulseAudio null sink where no sound server runs; each ctest run writes
+# build/*/ctest-junit.xml, from which .ci/run lists the skipped tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -16,11 +19,18 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 echo "== layers"
 python3 scripts/check_layers.py
 
+echo "== licence lines"
+python3 scripts/spdx.py --check
+
+rm -f build/{core,sanitize,test}/ctest-junit.xml
+source scripts/pulse.sh
+pulse_start build/pulse
+
 echo "== core without Qt"
 cmake -S . -B build/core -DCMAKE_BUILD_TYPE=Debug -DTAVLO_CORE_ONLY=ON -DTAVLO_SANITIZE=OFF \
     -DTAVLO_BENCH=OFF -DTAVLO_WERROR=ON >/dev/null
 cmake --build build/core -j"$jobs"
-ctest --test-dir build/core --output-on-failure -j"$jobs"
+ctest --test-dir build/core --output-on-failure --output-junit ctest-junit.xml -j"$jobs"
 
 echo "== everything, with the windows, with sanitizers"
 # The window tests run on Qt's offscreen platform (tests/ui sets it too), and
@@ -29,12 +39,15 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVLO_CORE_ONLY=OFF -DTA
     -DTAVLO_BENCH=OFF -DTAVLO_WERROR=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
-    ctest --test-dir build/sanitize --output-on-failure -j"$jobs"
+    ctest --test-dir build/sanitize --output-on-failure --output-junit ctest-junit.xml -j"$jobs"
 
 echo "== everything, with the windows"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLO_WERROR=ON >/dev/null
 cmake --build build/test -j"$jobs"
-ctest --test-dir build/test --output-on-failure -j"$jobs"
+ctest --test-dir build/test --output-on-failure --output-junit ctest-junit.xml -j"$jobs"
 
 echo "== installed tree"
 bash scripts/install_check.sh build/test
+
+echo "== Debian package"
+bash scripts/package_check.sh build/test

@@ -10,6 +10,7 @@
 #include "analysis/chord_naming.h"
 #include "analysis/fingering.h"
 #include "base/choice_list.h"
+#include "base/version.h"
 #include "files/chord_file_record.h"
 #include "files/options_state.h"
 #include "library/chord_record.h"
@@ -20,7 +21,6 @@
 
 namespace tavlo {
 
-inline constexpr const char* kProgramVersion = "v2.2";
 inline constexpr int kMaxTemplateChords = 1001;
 inline constexpr int kMessageCodes = 10;  // codes 1..9 are kept in the workspace
 

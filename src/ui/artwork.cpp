@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/version.h"
 #include "state/tavlo.h"
 
 namespace tavlo {
@@ -150,7 +151,7 @@ void PaintPanel(QPainter& p) {
     p.setFont(version);
     p.setPen(kInk);
     p.drawText(QRectF(300, kBoardBottom + 8, 164, 16), Qt::AlignRight | Qt::AlignVCenter,
-               "Version " + QString(kProgramVersion).mid(1));
+               "Version " + QString(kVersion));
 }
 
 // One octave of piano keys from C with the chord's C, E and G marked.

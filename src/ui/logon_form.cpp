@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "base/version.h"
 #include "ui/artwork.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
@@ -17,16 +18,21 @@ namespace {
 constexpr double kPictureWidth = 12240;
 constexpr double kPictureHeight = 7290;
 
-constexpr const char* kNotice =
-    "Tavlo is protected by copyright. Copying or passing on this program, or any part of it, "
-    "without the written permission of its authors is not allowed and may be prosecuted.";
+// The version and the licence, as the package and the metainfo give them.
+QString Notice() {
+    return QString(
+               "Tavlo %1 is free software: you may copy, change and pass it on under the terms "
+               "of the GNU General Public License, version 3 or any later version "
+               "(GPL-3.0-or-later). It comes with no warranty.")
+        .arg(kVersion);
+}
 
 }  // namespace
 
 LogonForm::LogonForm(Use use, QWidget* parent)
     : QDialog(parent,
               (use == Use::Splash ? Qt::SplashScreen : Qt::Dialog) | Qt::FramelessWindowHint),
-      informationLabel_(new QLabel(kNotice, this)),
+      informationLabel_(new QLabel(Notice(), this)),
       command1_(new QPushButton("OK", this)) {
     setObjectName("LogonForm");
     setWindowIcon(TavloIcon());

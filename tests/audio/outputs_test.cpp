@@ -164,7 +164,13 @@ TEST(SynthMidiOutTest, RestsWhenQuietAndWakesForTheNextNote) {
     out.Send(0x003C90);  // released: the quiet starts after its release
     std::this_thread::sleep_for(audio::SynthMidiOut::kRestAfter / 2);
     EXPECT_FALSE(out.Resting()) << "a message restarts the wait";
-    std::this_thread::sleep_for(audio::SynthMidiOut::kRestAfter);
+    // The output closes once the quiet has lasted kRestAfter, longer while the
+    // release still sounds, and closing takes the sound server a moment: a
+    // busy machine must not fail the test, a stuck watch still does.
+    const auto limit = std::chrono::steady_clock::now() + 3 * audio::SynthMidiOut::kRestAfter;
+    while (!out.Resting() && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     EXPECT_TRUE(out.Resting());
     out.Send(0x643C90);
     EXPECT_FALSE(out.Resting()) << "the note woke the output";

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include "base/version.h"
 #include "frame_fixture.h"
 #include "ui/help_window.h"
 #include "ui/logon_form.h"
@@ -25,6 +26,13 @@ TEST(LogonFormTest, SplashShowsThePictureOnlyAndAboutAddsNoticeAndOk) {
     EXPECT_TRUE(about.rect().contains(about.OkButton()->geometry()));
     EXPECT_TRUE(about.rect().contains(about.InformationLabel()->geometry()));
     EXPECT_EQ(splash.size(), about.size());
+}
+
+TEST(LogonFormTest, AboutNamesTheVersionAndTheLicence) {
+    LogonForm about(LogonForm::Use::About);
+    const QString notice = about.InformationLabel()->text();
+    EXPECT_TRUE(notice.startsWith(QString("Tavlo %1 ").arg(kVersion))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("GPL-3.0-or-later")) << notice.toStdString();
 }
 
 TEST(AboutTest, ShowsModallyUntilOk) {

@@ -11,6 +11,7 @@
 #ifdef TAVLO_NAME_CHARTS
 #include "app/name/chart/chart_run.h"
 #endif
+#include "base/version.h"
 #include "state/tavlo.h"
 
 using namespace tavlo::name;
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     if (options.version) {
-        std::cout << "tavlo-name " << tavlo::kProgramVersion << '\n';
+        std::cout << "tavlo-name " << tavlo::kVersion << '\n';
         return kExitOk;
     }
 

@@ -8,8 +8,10 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
+#include <iostream>
 #include <memory>
 
+#include "app/tavlo/command_line.h"
 #include "audio/first_open_midi_out.h"
 #include "state/midi_output.h"
 #include "state/tavlo.h"
@@ -51,6 +53,9 @@ void OpenSoundOutputWhenReady(tavlo::Tavlo& tavlo, tavlo::audio::FirstOpenMidiOu
 
 int main(int argc, char* argv[]) {
     tavlo::MarkProgramStart();
+    if (auto answered = tavlo::AnswerWithoutWindows({argv + 1, argv + argc}, std::cout)) {
+        return *answered;
+    }
     QApplication app(argc, argv);
     tavlo::SetApplicationIdentity();
     QApplication::setFont(QFont("Arial", 8));
