@@ -85,8 +85,11 @@ grep "Maximum resident" "$1/time.txt"
 INNER
 xvfb bash "$folder/idle.sh" "$folder"
 
-echo "== chord scan per match mode, and the plain bound"
+echo "== chord scan per match mode, and the plain bound: four rounds, alternated (take the fastest)"
 g++ -O2 -std=c++17 -o build/chordbench ../shared/perf/chordbench.cpp
-"$build/bin/tavlo_bench" --benchmark_filter=Scan
-build/chordbench ../shared/perf/corpus.txt 3
+for round in 1 2 3 4; do
+    echo "-- round $round"
+    "$build/bin/tavlo_bench" --benchmark_filter=Scan
+    build/chordbench ../shared/perf/corpus.txt 7
+done
 echo "== load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

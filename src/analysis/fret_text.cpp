@@ -113,6 +113,15 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Scientific pitch numbers the octave by the letter: "Cb4" is the B below
+// C4 (B3) and "B#3" the C above B3 (C4). How many octaves a spelled note
+// lies away from its letter's octave: -1, 0 or 1.
+int OctaveCarry(std::string_view spelled) {
+    int pitch = ReadNoteName(spelled.substr(0, 1));
+    for (char c : spelled.substr(1)) pitch += c == '#' ? 1 : -1;
+    return pitch < 0 ? -1 : pitch / 12;
+}
+
 // Notes with octave numbers ("G4 C4 E4 A4") become the rising rule's marks
 // and the first string's register, which together sound the same pitches.
 NoteNamesText FitOctaveNumbers(std::vector<int> pitchClasses, const std::vector<int>& numbers,
@@ -199,6 +208,7 @@ NoteNamesText ParseNoteNames(std::string_view text) {
         if (pitchClass < 0) {
             return {{}, Quoted(name) + " is not a note name (write C, C#, Db, ... B)", {}};
         }
+        if (numbered) scientific.back() += OctaveCarry(letters);
         result.pitchClasses.push_back(pitchClass);
         result.octaves.push_back(static_cast<int>(marks));
     }

@@ -98,13 +98,14 @@ int HighestFret(const ChordFileRecord& r) {
 }
 
 // A neck longer than Tavlo can draw cannot be added; the chord is played on
-// an instrument of the same name and strings whose neck holds all of it.
+// an instrument of the same name (in any letters: the neck cannot be kept
+// apart anyway) and strings whose neck holds all of it.
 int FindLongEnoughNeck(const ChordFileRecord& r, const InstrumentLibrary& library) {
     const int high = HighestFret(r);
     for (int i = 0; i < std::clamp(library.InstrumentCount, 0, kMaxInstruments); ++i) {
         const Instrument& instrument = library.Instruments[Slot(i)];
-        if (instrument.Name == r.InstrumentName && instrument.StringCount == r.StringCount &&
-            instrument.FretCount >= high) {
+        if (SameNameIgnoringCase(instrument.Name, r.InstrumentName) &&
+            instrument.StringCount == r.StringCount && instrument.FretCount >= high) {
             return i;
         }
     }
@@ -118,8 +119,8 @@ std::string LongNeckRefusal(const ChordFileRecord& r, const InstrumentLibrary& l
     bool named = false;
     for (int i = 0; i < std::clamp(library.InstrumentCount, 0, kMaxInstruments); ++i) {
         const Instrument& instrument = library.Instruments[Slot(i)];
-        named = named ||
-                (instrument.Name == r.InstrumentName && instrument.StringCount == r.StringCount);
+        named = named || (SameNameIgnoringCase(instrument.Name, r.InstrumentName) &&
+                          instrument.StringCount == r.StringCount);
     }
     if (!named) {
         return neck + "and you have no instrument " + Quoted(r.InstrumentName) + " with " +
@@ -133,16 +134,36 @@ std::string LongNeckRefusal(const ChordFileRecord& r, const InstrumentLibrary& l
            std::to_string(r.StringCount) + " strings reaches.";
 }
 
+bool SameNotes(const Tuning& tuning, const ChordFileRecord& r) {
+    for (int s = 0; s < r.StringCount; ++s) {
+        if (tuning.Notes[Slot(s)] != r.TuningNotes[Slot(s)]) return false;
+    }
+    return true;
+}
+
 int FindTuning(const ChordFileRecord& r, const Instrument& instrument) {
     for (int t = 0; t < std::clamp(instrument.TuningCount, 0, kMaxTunings); ++t) {
-        const Tuning& tuning = instrument.Tunings[Slot(t)];
-        bool same = true;
-        for (int s = 0; s < r.StringCount; ++s) {
-            same = same && tuning.Notes[Slot(s)] == r.TuningNotes[Slot(s)];
-        }
-        if (same) return t;
+        if (SameNotes(instrument.Tunings[Slot(t)], r)) return t;
     }
     return -1;
+}
+
+// Our tuning of the record's name and notes on another instrument of its
+// name and strings, or nothing.
+const Tuning* NamesakeTuning(const InstrumentLibrary& library, int instrument,
+                             const ChordFileRecord& r) {
+    for (int i = 0; i < std::clamp(library.InstrumentCount, 0, kMaxInstruments); ++i) {
+        const Instrument& ours = library.Instruments[Slot(i)];
+        if (i == instrument || ours.StringCount != r.StringCount ||
+            !SameNameIgnoringCase(ours.Name, r.InstrumentName)) {
+            continue;
+        }
+        for (int t = 0; t < std::clamp(ours.TuningCount, 0, kMaxTunings); ++t) {
+            const Tuning& tuning = ours.Tunings[Slot(t)];
+            if (tuning.Name == r.TuningName && SameNotes(tuning, r)) return &tuning;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<std::string> CheckNewInstrument(const ChordFileRecord& r,
@@ -153,6 +174,25 @@ std::optional<std::string> CheckNewInstrument(const ChordFileRecord& r,
                std::to_string(kUsableInstruments) + " instruments, the most it can keep.";
     }
     return std::nullopt;
+}
+
+// Tavlo writes "-1" in every interval when no chord was recognised; such a
+// file holds no chord type.
+bool HoldsChordType(const ChordFileRecord& r) {
+    for (const std::string& interval : r.Intervals) {
+        if (!interval.empty() && interval != "-1") return true;
+    }
+    return false;
+}
+
+// The scan names a chord by the root it finds among the fingered notes: a
+// chord type without its root could never be named, and the chord workshop
+// refuses to make one.
+std::optional<std::string> MissingRoot(const ChordFileRecord& r) {
+    if (!HoldsChordType(r) || LookupIntervalSemitones(r.Intervals[0]) == 0) return std::nullopt;
+    const std::string type =
+        r.ChordTypeName.empty() ? "its chord type" : "its chord type " + Quoted(r.ChordTypeName);
+    return type + " has no root, the interval \"1\": Tavlo names every chord by its root.";
 }
 
 bool SameIntervals(const ChordRecord& type, const ChordFileRecord& r) {
@@ -224,15 +264,20 @@ void AddInstrument(InstrumentLibrary& library, const ChordFileRecord& r) {
     ++library.InstrumentCount;
 }
 
-void AddTuning(Instrument& instrument, const ChordFileRecord& r) {
-    Tuning& added = instrument.Tunings[Slot(instrument.TuningCount)];
+void AddTuning(InstrumentLibrary& library, int instrument, const ChordFileRecord& r) {
+    Instrument& owner = library.Instruments[Slot(instrument)];
+    Tuning& added = owner.Tunings[Slot(owner.TuningCount)];
     added = Tuning{};
     added.Name = r.TuningName;
     for (int s = 0; s < kChordFileSlots; ++s) {
         const int note = r.TuningNotes[Slot(s)];
         added.Notes[Slot(s)] = note >= 0 && note <= kMaxNote ? note : 0;
     }
-    ++instrument.TuningCount;
+    if (const Tuning* ours = NamesakeTuning(library, instrument, r)) {
+        added.Octaves = ours->Octaves;
+        added.Register = ours->Register;
+    }
+    ++owner.TuningCount;
 }
 
 void AddChordType(ChordLibrary& chords, const ChordFileRecord& r) {
@@ -253,6 +298,10 @@ ChordFileImportPlan PlanChordFileImport(const ChordFileRecord& r,
                                         const ChordLibrary& chords) {
     ChordFileImportPlan plan;
     if (auto problem = CheckValues(r)) {
+        plan.refusal = Refusal(*problem);
+        return plan;
+    }
+    if (auto problem = MissingRoot(r)) {
         plan.refusal = Refusal(*problem);
         return plan;
     }

@@ -28,9 +28,11 @@ ChordFileImportPlan PlanChordFileImport(const ChordFileRecord& record,
 
 // What a plan adds, each at the end of its table. A tuning keeps the notes of
 // strings the instrument does not have; a note the instruments file could
-// not read back becomes C.
+// not read back becomes C. It sounds as our tuning of its name and notes on
+// an instrument of its name and strings does, with its octave marks and
+// register: a friend's shorter "Ukulele" keeps the high G.
 void AddInstrument(InstrumentLibrary& library, const ChordFileRecord& record);
-void AddTuning(Instrument& instrument, const ChordFileRecord& record);
+void AddTuning(InstrumentLibrary& library, int instrument, const ChordFileRecord& record);
 void AddChordType(ChordLibrary& chords, const ChordFileRecord& record);
 
 }  // namespace tavlo

@@ -25,7 +25,7 @@ std::optional<std::string> ApplyOctaveMarkLine(InstrumentLibrary& library,
                                                const std::string& value) {
     auto line = ParseOctaveMarkLine(value);
     if (!line) return "is not <instrument> TAB <tuning> TAB <digits 0 to 2>";
-    TuningRef ref = FindTuning(library, line->instrument, line->tuning);
+    TuningRef ref = FindTuning(library, {line->instrument, line->tuning, line->shape});
     if (ref.tuning == nullptr) return "names no tuning of the instrument library";
     if (std::ssize(line->octaves) != ref.instrument->StringCount) {
         return "gives " + std::to_string(line->octaves.size()) + " strings, " +
@@ -41,14 +41,15 @@ std::optional<OctaveMarkLine> ParseOctaveMarkLine(std::string_view value) {
     if (!fields) return std::nullopt;
     auto octaves = ParseDigits(fields->value);
     if (!octaves) return std::nullopt;
-    return OctaveMarkLine{std::move(fields->instrument), std::move(fields->tuning),
-                          std::move(*octaves)};
+    TuningLineName& name = fields->name;
+    return OctaveMarkLine{std::move(name.instrument), std::move(name.tuning), std::move(*octaves),
+                          name.shape};
 }
 
 std::string FormatOctaveMarkLine(const OctaveMarkLine& line) {
     std::string digits;
     for (int octave : line.octaves) digits += static_cast<char>('0' + octave);
-    return JoinTuningLine(line.instrument, line.tuning, digits);
+    return JoinTuningLine({line.instrument, line.tuning, line.shape}, digits);
 }
 
 bool HasOctaveMarks(const Tuning& tuning, int stringCount) {

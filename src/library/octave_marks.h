@@ -14,7 +14,8 @@
 //     OctaveMarks=Ukulele	Standard	1000
 //
 // The digits run from the lowest string (index 0) and count octaves, 0 to 2.
-// (library/tuning_lines.h tells how the names are matched.) A line that names nothing here, or
+// (library/tuning_lines.h tells how the names are matched and how a second
+// instrument of one name is told apart.) A line that names nothing here, or
 // gives another number of strings than the instrument has, is ignored and kept as it is.
 
 #include <optional>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "library/instrument.h"
+#include "library/tuning_lines.h"
 
 namespace tavlo {
 
@@ -32,7 +34,8 @@ inline constexpr int kMaxOctaveMark = 2;
 struct OctaveMarkLine {
     std::string instrument;
     std::string tuning;
-    std::vector<int> octaves;  // one per string, lowest first
+    std::vector<int> octaves;                // one per string, lowest first
+    std::optional<InstrumentShape> shape{};  // a later namesake's strings and frets
 
     bool operator==(const OctaveMarkLine&) const = default;
 };

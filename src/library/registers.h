@@ -13,6 +13,9 @@
 //     Register=<instrument><TAB><tuning><TAB><octave>
 //     Register=Ukulele	Standard	4
 //
+// (library/tuning_lines.h tells how the names are matched and how a second
+// instrument of one name is told apart.)
+//
 // A tuning without a line keeps the rising rule's octave: its first string
 // sounds in octave 2 (plus its mark), as the guitar's E2 does.
 
@@ -21,6 +24,7 @@
 #include <string_view>
 
 #include "library/instrument.h"
+#include "library/tuning_lines.h"
 
 namespace tavlo {
 
@@ -36,6 +40,7 @@ struct RegisterLine {
     std::string instrument;
     std::string tuning;
     int octave = kRuleOctave;
+    std::optional<InstrumentShape> shape{};  // a later namesake's strings and frets
 
     bool operator==(const RegisterLine&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "library/chord_sort.h"
 #include "state/log.h"
 #include "state/tavlo.h"
+#include "state/tuning_options.h"
 #include "theory/pitch_names.h"
 
 namespace tavlo {
@@ -88,8 +89,10 @@ std::optional<std::string> ImportChordFileRecord(Tavlo& tavlo) {
     library.CurrentInstrument = plan.instrument < 0 ? library.InstrumentCount - 1 : plan.instrument;
     Instrument& instrument = library.Instruments[Slot(library.CurrentInstrument)];
     if (plan.tuning < 0) {
-        AddTuning(instrument, r);
+        AddTuning(library, library.CurrentInstrument, r);
         tavlo.chordFile.ImportAddedItem = true;
+        // Tavlo.opt keeps the marks and register the new tuning took.
+        StoreTuningOptions(tavlo);
     }
     library.CurrentTuning = plan.tuning < 0 ? instrument.TuningCount - 1 : plan.tuning;
     library.CurrentCapo = r.Capo;

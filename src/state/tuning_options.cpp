@@ -19,8 +19,9 @@ namespace tavlo {
 namespace {
 
 using ApplyLine = std::function<std::optional<std::string>(InstrumentLibrary&, const std::string&)>;
-// The option line of one tuning, or nothing when the tuning needs none.
-using TuningLineText = std::function<std::optional<std::string>(const Instrument&, const Tuning&)>;
+// The option line of tuning t of instrument i, or nothing when it needs none.
+using TuningLineText =
+    std::function<std::optional<std::string>(const InstrumentLibrary&, int i, int t)>;
 
 void ApplyLines(Tavlo& tavlo, std::string_view key, UnappliedTuningLines& kept,
                 const ApplyLine& apply) {
@@ -42,8 +43,7 @@ void StoreLines(Tavlo& tavlo, std::string_view key, UnappliedTuningLines& kept,
     for (int i = 0; i < count; ++i) {
         const Instrument& instrument = library.Instruments[static_cast<std::size_t>(i)];
         for (int t = 0; t < std::clamp(instrument.TuningCount, 0, kMaxTunings); ++t) {
-            const Tuning& tuning = instrument.Tunings[static_cast<std::size_t>(t)];
-            if (auto line = lineOf(instrument, tuning)) values.push_back(*line);
+            if (auto line = lineOf(library, i, t)) values.push_back(*line);
         }
     }
     // A line kept for a tuning this library lacks would return to the tuning
@@ -54,17 +54,27 @@ void StoreLines(Tavlo& tavlo, std::string_view key, UnappliedTuningLines& kept,
     SetOptionList(tavlo.options, key, values);
 }
 
-std::optional<std::string> MarkLineOf(const Instrument& instrument, const Tuning& tuning) {
-    const int strings = std::clamp(instrument.StringCount, 0, kMaxStrings);
+const Tuning& TuningAt(const InstrumentLibrary& library, int i, int t) {
+    return library.Instruments[static_cast<std::size_t>(i)].Tunings[static_cast<std::size_t>(t)];
+}
+
+std::optional<std::string> MarkLineOf(const InstrumentLibrary& library, int i, int t) {
+    const Tuning& tuning = TuningAt(library, i, t);
+    const int strings =
+        std::clamp(library.Instruments[static_cast<std::size_t>(i)].StringCount, 0, kMaxStrings);
     if (!HasOctaveMarks(tuning, strings)) return std::nullopt;
-    OctaveMarkLine line{instrument.Name, tuning.Name, {}};
+    TuningLineName name = LineNameOf(library, i, t);
+    OctaveMarkLine line{std::move(name.instrument), std::move(name.tuning), {}, name.shape};
     line.octaves.assign(tuning.Octaves.begin(), tuning.Octaves.begin() + strings);
     return FormatOctaveMarkLine(line);
 }
 
-std::optional<std::string> RegisterLineOf(const Instrument& instrument, const Tuning& tuning) {
+std::optional<std::string> RegisterLineOf(const InstrumentLibrary& library, int i, int t) {
+    const Tuning& tuning = TuningAt(library, i, t);
     if (!tuning.Register) return std::nullopt;
-    return FormatRegisterLine({instrument.Name, tuning.Name, *tuning.Register});
+    TuningLineName name = LineNameOf(library, i, t);
+    return FormatRegisterLine(
+        {std::move(name.instrument), std::move(name.tuning), *tuning.Register, name.shape});
 }
 
 }  // namespace

@@ -256,6 +256,28 @@ expect_status 0 "cff chord type from the file"
 [ "$(sed -n 1p <<<"$out")" = "$(sed -n 2p <<<"$out")" ] || fail "cff: the second file sees the library as it was"
 [ "$(cksum <"$(dirname "$namer")/Chords.dat")" = "$library_before" ] || fail "cff: the library was saved"
 
+# A chord type without its root is refused, naming the "1"; a file that
+# names no chord (every interval -1, as Tavlo saves an unnamed grip) opens.
+printf '[Chord File Format (cff) v2.0]\r\n\r\n[Chord]\r\nCm7\r\nm7\tminor seventh\r\nb3\t5\tb7\t\t\t\r\n-1\t 3\t 5\t 3\t 4\t 3\r\n\r\n[Instrument]\r\nGuitar\t 0\t 6\t 17\r\n\r\n[Tuning]\r\nStandard\t 4\t 9\t 2\t 7\t 11\t 4\r\n' \
+    >"$cff/rootless.cff"
+run --cff "$cff/rootless.cff"
+expect_status 2 "cff chord type without its root"
+expect_contains 'its chord type "m7" has no root, the interval "1"' "cff chord type without its root"
+run --cff "$golden/chord_unnamed.cff"
+expect_status 0 "cff naming no chord"
+# A 22-fret guitar in other letters opens on our Guitar.
+sed 's/^Guitar\t 0\t 6\t 17/guitar\t 0\t 6\t 22/' "$golden/chord_c_major.cff" >"$cff/long_guitar.cff"
+run --cff "$cff/long_guitar.cff"
+expect_status 0 "cff long neck in other letters"
+expect_line 1 "$cff/long_guitar.cff: C = C major = C E G" "cff long neck in other letters"
+# A friend's 12-fret ukulele keeps our high G: 2000 has the C as its bass.
+printf '[Chord File Format (cff) v2.0]\r\n\r\n[Chord]\r\n...\r\n\t\r\n-1\t-1\t-1\t-1\t-1\t-1\r\n 2\t 0\t 0\t 0\t-1\t-1\r\n\r\n[Instrument]\r\nUkulele\t 0\t 4\t 12\r\n\r\n[Tuning]\r\nStandard\t 7\t 0\t 4\t 9\t 0\t 0\r\n' \
+    >"$cff/friends_ukulele.cff"
+run --cff "$cff/friends_ukulele.cff"
+expect_status 0 "cff a friend's ukulele"
+[[ $(sed -n 1p <<<"$out") == "$cff/friends_ukulele.cff: Am (C) = "* ]] ||
+    fail "cff a friend's ukulele keeps the high G: $out"
+
 run --cff --mode loose --hide-bass --sharps --json "$golden/chord_c_major.cff"
 expect_status 0 "cff with recognition options"
 run --cff
@@ -282,6 +304,12 @@ run --notes "G3 C4 E4 A4" 0003
 expect_line 1 "C (G)" "--notes with octave numbers: the G below"
 run --notes "G4 C E A" 0003
 expect_refused "octave numbers on some notes only"
+# The octave number goes with the letter: Cb4 is B3, below the E, and B#3 is
+# C4, above the A3.
+run --notes "Cb4 E4 A4" 000
+expect_line 1 "B7sus4(no5)" "--notes Cb4 is B3, the bass"
+run --notes "B#3 A3 E4" 000
+expect_line 1 "Am" "--notes B#3 is C4, above the A3"
 marks="$work/marks"
 mkdir -p "$marks"
 cp "$(dirname "$namer")"/{Chords.dat,Instrums.dat,Tavlo.ini} "$marks"

@@ -20,11 +20,17 @@ struct SavedState {
         : tavlo_(tavlo),
           instruments_(tavlo.instruments),
           chords_(tavlo.chords),
-          fingering_(tavlo.fingering) {}
+          fingering_(tavlo.fingering),
+          options_(tavlo.options),
+          octaveMarks_(tavlo.octaveMarks),
+          registers_(tavlo.registers) {}
     ~SavedState() {
         tavlo_.instruments = instruments_;
         tavlo_.chords = chords_;
         tavlo_.fingering = fingering_;
+        tavlo_.options = options_;
+        tavlo_.octaveMarks = octaveMarks_;
+        tavlo_.registers = registers_;
         UpdateOpenStringPitches(tavlo_);
     }
     SavedState(const SavedState&) = delete;
@@ -35,6 +41,9 @@ struct SavedState {
     InstrumentLibrary instruments_;
     ChordLibrary chords_;
     Fingering fingering_;
+    OptionsState options_;
+    UnappliedTuningLines octaveMarks_;
+    UnappliedTuningLines registers_;
 };
 
 }  // namespace

@@ -232,7 +232,8 @@ Options:
                      tune the strings to these notes, lowest first (3 to 6,
                      sharps or flats); without --instrument frets up to 24;
                      a trailing ' raises a string an octave ("G' C E A"),
-                     or every note has its octave ("G4 C4 E4 A4")
+                     or every note has its octave ("G4 C4 E4 A4"; the
+                     octave goes with the letter: Cb4 is B3)
   --capo N           capo at fret N (0 to 12)
   --mode MODE        exact (the default), loose, very-loose, bass or ranked
                      (every name of very-loose, the one a player would say

@@ -201,6 +201,13 @@ std::vector<RefusalCase> RefusalCases() {
              r.Frets[3] = 19;
          },
          "string 4 is at fret 19, which no instrument \"Guitar\" with 6 strings reaches"},
+        {"a long neck in other letters fingered beyond every neck of its name",
+         [](Rec r, T) {
+             r.InstrumentName = "guitar";
+             r.FretCount = 22;
+             r.Frets[3] = 19;
+         },
+         "string 4 is at fret 19, which no instrument \"guitar\" with 6 strings reaches"},
         {"a long neck of a name that is not ours",
          [](Rec r, T) {
              r.InstrumentName = "Lute";
@@ -213,6 +220,16 @@ std::vector<RefusalCase> RefusalCases() {
              r.FretCount = 19;
          },
          "no instrument \"Guitar\" with 4 strings"},
+        {"a chord type without its root",
+         [](Rec r, T) {
+             r.ChordTypeName = "m7";
+             r.ChordTypeDescription = "minor seventh";
+             r.Intervals = {"b3", "5", "b7", "", "", "", ""};
+         },
+         "its chord type \"m7\" has no root, the interval \"1\""},
+        {"a chord type without its root or a description",
+         [](Rec r, T) { r.Intervals = {"-1", "3", "5", "", "", "", ""}; },
+         "its chord type has no root, the interval \"1\""},
         {"capo at 13", [](Rec r, T) { r.Capo = 13; }, "capo"},
         {"negative capo", [](Rec r, T) { r.Capo = -1; }, "capo"},
         {"a fret beyond the neck", [](Rec r, T) { r.Frets[2] = 18; }, "string 3 is at fret 18"},
@@ -320,6 +337,33 @@ TEST_F(ChordFileImport, ALongerNeckOpensOnOurInstrumentWhenTheChordFits) {
         EXPECT_EQ(LibraryTexts(), before);
         EXPECT_FALSE(tavlo.chordFile.ImportAddedItem);
     }
+}
+
+// The long neck is matched as the other imports match: in any letters.
+TEST_F(ChordFileImport, ALongerNeckOpensOnOurInstrumentInAnyLetters) {
+    for (const char* name : {"guitar", "GUITAR"}) {
+        SCOPED_TRACE(name);
+        SetUp();
+        record().InstrumentName = name;
+        record().FretCount = 22;
+        record().Frets = {-1, 12, 10, 9, 10, 8, 0};
+        const std::string before = LibraryTexts();
+        EXPECT_EQ(ImportChordFileRecord(tavlo), std::nullopt);
+        EXPECT_EQ(current().Name, "Guitar");
+        EXPECT_EQ(tavlo.fingering.Fret[1], 12);
+        EXPECT_EQ(LibraryTexts(), before);
+        EXPECT_FALSE(tavlo.chordFile.ImportAddedItem);
+    }
+}
+
+// A file that names no chord (every interval "-1", as Tavlo saves a
+// fingering it could not name) holds no chord type to refuse.
+TEST_F(ChordFileImport, AFileWithoutAChordTypeOpens) {
+    fixture.dir.Write("unnamed.cff", test::ReadTestData("chord_unnamed.cff"));
+    ASSERT_TRUE(ArchiverOpenChord(tavlo, fixture.dir.path().string(), "unnamed.cff"));
+    EXPECT_EQ(current().Name, "Ukulele");
+    EXPECT_EQ(tavlo.fingering.Fret, (std::array<int, 7>{-1, 2, 4, 2, -1, -1, -1}));
+    EXPECT_TRUE(fixture.prompts.questions.empty());
 }
 
 TEST_F(ChordFileImport, RefusedRecordsChangeNothing) {

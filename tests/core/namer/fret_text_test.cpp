@@ -131,6 +131,13 @@ TEST(ParseNoteNames, OctaveNumbersGiveMarksAndTheRegister) {
         {"A3 E3 A4", {1, 0, 1}, 3},  // only the first string above the second
         {"Bb0,Eb1,Ab1", {0, 0, 0}, 0},
         {"G4C4E4A4", {1, 0, 0, 0}, 4},  // compact
+        // The octave number goes with the letter: Cb4 is B3, B#3 is C4.
+        {"Cb4 E4 A4", {0, 0, 0}, 3},
+        {"B#3 E4 A4", {0, 0, 0}, 4},
+        {"G4 Cb4 E4 A4", {1, 0, 0, 0}, 4},  // G4 above B3
+        {"E2 A2 D3 G3 Cb4 E4", {0, 0, 0, 0, 0, 0}, 2},
+        {"Fb2 A2 D3", {0, 0, 0}, 2},   // E2, no carry
+        {"Cbb1 E1 A1", {0, 0, 0}, 0},  // Bb0
     };
     for (const OctaveNumbersCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -148,6 +155,7 @@ TEST(ParseNoteNames, RefusesOctaveNumbersThatCannotBeTuned) {
         {"G' C4 E4 A4", "give an octave number on every note or on none (\"G4 C4 E4 A4\")"},
         {"E2 A2 D6", "\"D6\" lies more than two octaves above the strings below it"},
         {"E7 A7 D8", "\"E7\": the first string sounds in octave 0 to 6"},
+        {"Cb0 E0 A0", "\"Cb0\": the first string sounds in octave 0 to 6"},  // B-1
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.text);

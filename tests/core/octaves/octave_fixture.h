@@ -23,6 +23,17 @@ inline void CopyDeliveredDataWithMarks(const TempAppDir& dir) {
     }
 }
 
+// Quits the first Tavlo as the user does, saving everything, and starts the
+// second on the files it saved.
+inline void SaveAndStartAgain(TavloFixture& first, NoWindowsShell& shell, TavloFixture& second) {
+    first.prompts.answers = {Answer::Yes};
+    ASSERT_EQ(TavloExitProcedure(first.tavlo, shell), ExitAnswer::Close);
+    for (const char* name : {"Tavlo.ini", "Chords.dat", "Instrums.dat", "Tavlo.opt"}) {
+        second.dir.Write(name, first.dir.Read(name));
+    }
+    StartOn(second, shell);
+}
+
 class OctaveMarksTest : public ::testing::Test {
   protected:
     TavloFixture f;

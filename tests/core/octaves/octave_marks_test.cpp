@@ -52,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"no digits", "Ukulele\tStandard\t", std::nullopt},
                       LineCase{"no tuning", "Ukulele\t\t1000", std::nullopt},
                       LineCase{"two fields", "Ukulele\t1000", std::nullopt},
-                      LineCase{"four fields", "Ukulele\tStandard\t1000\tx", std::nullopt}),
+                      LineCase{"four fields", "Ukulele\tStandard\t1000\tx", std::nullopt},
+                      LineCase{"a later namesake", "Ukulele\t4 strings, 12 frets\tStandard\t1000",
+                               OctaveMarkLine{
+                                   "Ukulele", "Standard", {1, 0, 0, 0}, InstrumentShape{4, 12}}}),
     [](const auto& info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');

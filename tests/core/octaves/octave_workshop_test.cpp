@@ -111,14 +111,9 @@ TEST(OctaveMarksRestart, MarksFollowRenamesAndDeletionsThroughTheSave) {
         EXPECT_EQ(line.find("D tuning"), std::string::npos) << line;
     }
 
-    first.prompts.answers = {Answer::Yes};
-    ASSERT_EQ(TavloExitProcedure(tavlo, shell), ExitAnswer::Close);
-
     TavloFixture second;
-    for (const char* name : {"Tavlo.ini", "Chords.dat", "Instrums.dat", "Tavlo.opt"}) {
-        second.dir.Write(name, first.dir.Read(name));
-    }
-    StartOn(second, shell);
+    SaveAndStartAgain(first, shell, second);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(Marks(TuningNamed(second.tavlo, "Soprano ukulele", "Re-entrant C"), 4),
               (std::vector<int>{1, 0, 0, 0}));
     EXPECT_EQ(Marks(TuningNamed(second.tavlo, "Guitar", "Standard"), 6),

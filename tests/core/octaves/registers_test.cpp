@@ -74,17 +74,23 @@ TEST_P(RegisterLineTest, ReadsOnlyWholeLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RegisterLineTest,
-    ::testing::Values(LineCase{"ukulele", "Ukulele\tStandard\t4",
-                               RegisterLine{"Ukulele", "Standard", 4}},
-                      LineCase{"lowest", "Bass (5 strings)\tStandard\t0",
-                               RegisterLine{"Bass (5 strings)", "Standard", 0}},
-                      LineCase{"highest", "Piccolo\tHigh\t6", RegisterLine{"Piccolo", "High", 6}},
-                      LineCase{"above MIDI's room", "Piccolo\tHigh\t7", std::nullopt},
-                      LineCase{"two digits", "Ukulele\tStandard\t14", std::nullopt},
-                      LineCase{"negative", "Ukulele\tStandard\t-1", std::nullopt},
-                      LineCase{"no octave", "Ukulele\tStandard\t", std::nullopt},
-                      LineCase{"no tuning", "Ukulele\t\t4", std::nullopt},
-                      LineCase{"four fields", "Ukulele\tStandard\t4\t4", std::nullopt}),
+    ::testing::Values(
+        LineCase{"ukulele", "Ukulele\tStandard\t4", RegisterLine{"Ukulele", "Standard", 4}},
+        LineCase{"lowest", "Bass (5 strings)\tStandard\t0",
+                 RegisterLine{"Bass (5 strings)", "Standard", 0}},
+        LineCase{"highest", "Piccolo\tHigh\t6", RegisterLine{"Piccolo", "High", 6}},
+        LineCase{"above MIDI's room", "Piccolo\tHigh\t7", std::nullopt},
+        LineCase{"two digits", "Ukulele\tStandard\t14", std::nullopt},
+        LineCase{"negative", "Ukulele\tStandard\t-1", std::nullopt},
+        LineCase{"no octave", "Ukulele\tStandard\t", std::nullopt},
+        LineCase{"no tuning", "Ukulele\t\t4", std::nullopt},
+        LineCase{"four fields", "Ukulele\tStandard\t4\t4", std::nullopt},
+        LineCase{"a later namesake", "Ukulele\t4 strings, 12 frets\tStandard\t3",
+                 RegisterLine{"Ukulele", "Standard", 3, InstrumentShape{4, 12}}},
+        LineCase{"a neck without frets", "Ukulele\t4 strings\tStandard\t3", std::nullopt},
+        LineCase{"a neck run together", "Ukulele\t4 strings,12 frets\tStandard\t3", std::nullopt},
+        LineCase{"a neck of no strings", "Ukulele\t-4 strings, 12 frets\tStandard\t3",
+                 std::nullopt}),
     [](const auto& info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
