@@ -1,7 +1,9 @@
 // Tavlo's own time from a MIDI note message to the chord window's new name:
 // the message read, the keys tracked, the grip found and the chord scanned,
-// with a landing time of 0 so that the last key of a chord shows it at once.
-// The landing time comes on top of this, and the windows' painting after it.
+// with a landing time of 0, so that every key from the third on shows a
+// chord at once: an iteration names a chord three or four times over, and
+// its time is above what one note to one name takes. The landing time comes
+// on top of this, and the windows' painting after it.
 
 #include <benchmark/benchmark.h>
 
@@ -86,8 +88,6 @@ void ChordChange(benchmark::State& state, const std::vector<Keys>* chords, int m
         benchmark::DoNotOptimize(t.scan.SelectedScanResult);
         before = &keys;
     }
-    state.counters["messages/chord"] =
-        static_cast<double>((*chords)[0].size() * 2);  // about: let go, then strike
 }
 
 BENCHMARK_CAPTURE(ChordChange, playable_ranked, &kPlayable, 4)->Unit(benchmark::kMicrosecond);

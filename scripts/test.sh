@@ -19,7 +19,7 @@ jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 >/dev/nul
 jack_pid=$!
 jack_exit_trap=$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")
 trap "kill $jack_pid 2>/dev/null; wait $jack_pid 2>/dev/null; ${jack_exit_trap:-true}" EXIT
-jack_wait -w -t 20 >/dev/null || echo "JACK did not start: the MIDI input test will be skipped" >&2
+jack_wait -w -t 20 >/dev/null 2>&1 || echo "JACK did not start: the MIDI input test will be skipped" >&2
 
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
