@@ -139,19 +139,19 @@ void MIDIOptionsForm::BuildInput() {
     inputNote_ = AddLabel(frame, "", TwipsRect(180, 690, 4320, 420));
     inputNote_->setObjectName("InputNote");
     inputNote_->setWordWrap(true);
-    AddLabel(frame, "Chord shows after held:", TwipsRect(180, 1170, 3000, 330));
+    AddLabel(frame, "Keys count as a chord after:", TwipsRect(180, 1170, 3240, 330));
     landingMs_ = new QSpinBox(frame);
     landingMs_->setObjectName("LandingTime");
     landingMs_->setRange(kMinLandingMs, kMaxLandingMs);
     landingMs_->setSingleStep(10);
     landingMs_->setSuffix(" ms");
-    landingMs_->setGeometry(TwipsRect(3240, 1170, 1260, 330));
-    AddLabel(frame, "MIDI guitar (mono mode) from channel:", TwipsRect(180, 1560, 3000, 330));
+    landingMs_->setGeometry(TwipsRect(3480, 1170, 1020, 330));
+    AddLabel(frame, "Mono-mode guitar, first channel:", TwipsRect(180, 1560, 3240, 330));
     guitarChannel_ = new QSpinBox(frame);
     guitarChannel_->setObjectName("GuitarChannel");
     guitarChannel_->setRange(0, kMaxGuitarFirstChannel);
     guitarChannel_->setSpecialValueText("Off");
-    guitarChannel_->setGeometry(TwipsRect(3240, 1560, 1260, 330));
+    guitarChannel_->setGeometry(TwipsRect(3480, 1560, 1020, 330));
 }
 
 void MIDIOptionsForm::ShowInput() {
