@@ -6,6 +6,9 @@ set -euo pipefail
 build=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev fonts-liberation)
 # Sound: the built-in synthesizer, its General MIDI SoundFont, external MIDI ports.
 build+=(libfluidsynth-dev timgm6mb-soundfont librtmidi-dev)
+# MIDI input through a JACK server when one runs. The three go in together:
+# apt would otherwise swap JACK's library and take RtMidi away with it.
+build+=(jackd2 libjack-jackd2-dev)
 test=(libgtest-dev googletest libbenchmark-dev clang-format)
 # The installed tree's checks, and cpack -G DEB (dpkg-shlibdeps, file).
 test+=(desktop-file-utils appstream dpkg-dev file)

@@ -7,10 +7,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QSpinBox>
 
+#include "state/midi_input.h"
+#include "state/midi_input_controls.h"
 #include "state/midi_options.h"
 #include "state/tavlo.h"
 #include "ui/artwork.h"
+#include "ui/midi_input_pump.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 
@@ -63,6 +67,10 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QRect& place,
     return label;
 }
 
+// The input's frame below the sound setting, in twips.
+constexpr int kInputTop = 3360;
+constexpr int kInputHeight = 1980;
+
 }  // namespace
 
 MIDIOptionsForm::MIDIOptionsForm(Tavlo& tavlo, QWidget* parent)
@@ -73,11 +81,13 @@ MIDIOptionsForm::MIDIOptionsForm(Tavlo& tavlo, QWidget* parent)
     setWindowTitle("MIDI Options");
     setWindowIcon(TavloIcon());
     setModal(true);
-    setFixedSize(TwipsSize(4920, 3960));
+    setFixedSize(TwipsSize(4920, kInputTop + kInputHeight + 780));
     BuildSwitches();
     BuildSoundSetting();
+    BuildInput();
     BuildButtons();
     ShowSettings();
+    ShowInput();
     move(CentredThirdDown(size(), parent));
 }
 
@@ -120,17 +130,56 @@ void MIDIOptionsForm::BuildSoundSetting() {
     AddLabel(frame, "Max.", TwipsRect(3600, 1560, 900, 255), Qt::AlignRight | Qt::AlignVCenter);
 }
 
+void MIDIOptionsForm::BuildInput() {
+    QGroupBox* frame = AddFrame(this, "MIDI input:", TwipsRect(120, kInputTop, 4680, kInputHeight));
+    AddLabel(frame, "Port:", TwipsRect(180, 330, 900, 330));
+    inputPort_ = new QComboBox(frame);
+    inputPort_->setObjectName("InputPort");
+    inputPort_->setGeometry(TwipsRect(1080, 330, 3420, 330));
+    inputNote_ = AddLabel(frame, "", TwipsRect(180, 690, 4320, 420));
+    inputNote_->setObjectName("InputNote");
+    inputNote_->setWordWrap(true);
+    AddLabel(frame, "Keys count as a chord after:", TwipsRect(180, 1170, 3240, 330));
+    landingMs_ = new QSpinBox(frame);
+    landingMs_->setObjectName("LandingTime");
+    landingMs_->setRange(kMinLandingMs, kMaxLandingMs);
+    landingMs_->setSingleStep(10);
+    landingMs_->setSuffix(" ms");
+    landingMs_->setGeometry(TwipsRect(3480, 1170, 1020, 330));
+    AddLabel(frame, "Mono-mode guitar, first channel:", TwipsRect(180, 1560, 3240, 330));
+    guitarChannel_ = new QSpinBox(frame);
+    guitarChannel_->setObjectName("GuitarChannel");
+    guitarChannel_->setRange(0, kMaxGuitarFirstChannel);
+    guitarChannel_->setSpecialValueText("Off");
+    guitarChannel_->setGeometry(TwipsRect(3480, 1560, 1020, 330));
+}
+
+void MIDIOptionsForm::ShowInput() {
+    MidiInputPump* pump = MidiInputPump::Find();
+    const MidiInputControls controls = ReadMidiInputControls(pump ? &pump->Input() : nullptr);
+    inputPorts_ = controls.ports;
+    QSignalBlocker block(inputPort_);
+    inputPort_->clear();
+    for (const std::string& name : controls.ports)
+        inputPort_->addItem(QString::fromStdString(name));
+    inputPort_->setCurrentIndex(controls.selected);
+    inputNote_->setText(QString::fromStdString(controls.note));
+    landingMs_->setValue(controls.landingMs);
+    guitarChannel_->setValue(controls.guitarFirstChannel);
+}
+
 void MIDIOptionsForm::BuildButtons() {
+    const int top = kInputTop + kInputHeight + 180;
     command3_ = new QPushButton("OK", this);
     command3_->setObjectName("Command3");
-    command3_->setGeometry(TwipsRect(120, 3420, 1455, 390));
+    command3_->setGeometry(TwipsRect(120, top, 1455, 390));
     command3_->setDefault(true);
     command2_ = new QPushButton("Cancel", this);
     command2_->setObjectName("Command2");
-    command2_->setGeometry(TwipsRect(1732, 3420, 1455, 390));
+    command2_->setGeometry(TwipsRect(1732, top, 1455, 390));
     command1_ = new QPushButton("Apply", this);
     command1_->setObjectName("Command1");
-    command1_->setGeometry(TwipsRect(3345, 3420, 1455, 390));
+    command1_->setGeometry(TwipsRect(3345, top, 1455, 390));
     connect(command1_, &QPushButton::clicked, this, &MIDIOptionsForm::Apply);
     connect(command2_, &QPushButton::clicked, this, &QDialog::reject);
     connect(command3_, &QPushButton::clicked, this, [this] {
@@ -163,6 +212,12 @@ void MIDIOptionsForm::Apply() {
     QSignalBlocker block(comboPatch_);
     comboPatch_->setCurrentIndex(tavlo_.midi.PatchIndex);
     comboPatch_->setEditText(comboPatch_->itemText(tavlo_.midi.PatchIndex));
+    if (MidiInputPump* pump = MidiInputPump::Find()) {
+        ApplyMidiInputOptions(tavlo_, pump->Input(),
+                              {MidiInputPortOf(inputPorts_, inputPort_->currentIndex()),
+                               landingMs_->value(), guitarChannel_->value()});
+    }
+    ShowInput();
 }
 
 }  // namespace tavlo

@@ -12,8 +12,11 @@
 #include <QSlider>
 #include <QTest>
 
+#include <QSpinBox>
+
 #include "frame_fixture.h"
 #include "state/midi_options.h"
+#include "ui/midi_input_pump.h"
 #include "ui/midi_options_form.h"
 #include "ui/toolbar.h"
 
@@ -115,6 +118,49 @@ TEST_F(MidiOptionsFormTest, OkAppliesAndCloses) {
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(tavlo().midi.MidiSoundChordFlag);
+}
+
+class TwoPorts : public MidiIn {
+  public:
+    std::vector<std::string> opened;
+    MidiInPorts Ports() override { return {{"ALSA: Keys", "JACK: Guitar"}, ""}; }
+    bool Open(const std::string& port, Receiver) override {
+        opened.push_back(port);
+        return true;
+    }
+    void Close() override {}
+};
+
+TEST_F(MidiOptionsFormTest, WithoutAListeningProgramTheInputListSaysSo) {
+    MIDIOptionsForm form(tavlo());
+    ASSERT_EQ(form.InputPort()->count(), 1);
+    EXPECT_EQ(form.InputPort()->currentText(), "None");
+    EXPECT_EQ(form.InputNote()->text(), "No MIDI input: this program listens to no MIDI.");
+    EXPECT_EQ(form.LandingTime()->value(), 200);
+    EXPECT_EQ(form.GuitarChannel()->text(), "Off");
+    QTest::mouseClick(form.ApplyButton(), Qt::LeftButton);
+    EXPECT_EQ(app.LogLinesStartingWith("Setting MIDI input"), std::vector<std::string>{});
+}
+
+TEST_F(MidiOptionsFormTest, ApplyOpensTheChosenInputAndKeepsItsSettings) {
+    TwoPorts ports;
+    auto* pump = new MidiInputPump(tavlo(), &ports, QCoreApplication::instance());
+    pump->Start();
+    {
+        MIDIOptionsForm form(tavlo());
+        EXPECT_EQ(form.InputPort()->count(), 3);
+        EXPECT_EQ(form.InputNote()->text(), "");
+        form.InputPort()->setCurrentIndex(1);
+        form.LandingTime()->setValue(150);
+        form.GuitarChannel()->setValue(1);
+        QTest::mouseClick(form.ApplyButton(), Qt::LeftButton);
+        EXPECT_EQ(ports.opened, std::vector<std::string>{"ALSA: Keys"});
+        EXPECT_EQ(pump->Input().landingMs, 150);
+        EXPECT_EQ(pump->Input().guitarFirstChannel, 1);
+        EXPECT_EQ(form.InputPort()->currentText(), "ALSA: Keys");
+    }
+    pump->Stop();
+    delete pump;
 }
 
 TEST_F(MidiOptionsFormTest, TheMenuEntryOpensTheDialog) {

@@ -1,5 +1,7 @@
 #include "app/name/options.h"
+#include "analysis/chord_naming.h"
 #include "library/instrument.h"
+#include "midi_in/chord_landing.h"
 #include "views/chart_sheet.h"
 
 #include <array>
@@ -21,7 +23,7 @@ bool IsValueOption(std::string_view name) {
     return name == "--data" || name == "--instrument" || name == "--tuning" || name == "--notes" ||
            name == "--capo" || name == "--mode" || name == "--voicings" || name == "--bass" ||
            name == "--span" || name == "--limit" || name == "--wav" || name == "--patch" ||
-           name == "--arpeggio" || name == "--seconds" ||
+           name == "--arpeggio" || name == "--seconds" || name == "--landing" ||
            (kChartsBuilt && (name == "--chart" || name == "--scale"));
 }
 
@@ -89,7 +91,13 @@ std::string SetValue(NamerOptions& options, std::string_view name, const std::st
         options.capoGiven = true;
         return ReadCapo(value, options.capo);
     }
-    if (name == "--mode") return ReadMode(value, options.matchMode);
+    if (name == "--mode") {
+        options.modeGiven = true;
+        return ReadMode(value, options.matchMode);
+    }
+    if (name == "--landing") {
+        return ReadWholeNumber(name, value, kMinLandingMs, kMaxLandingMs, options.landingMs);
+    }
     if (name == "--voicings") options.voicings = value;
     if (name == "--bass") options.bass = value;
     if (name == "--span") return ReadWholeNumber(name, value, 3, 6, options.span);
@@ -110,6 +118,7 @@ bool SetSwitch(NamerOptions& options, std::string_view name) {
     if (name == "--json") return options.json = true;
     if (name == "--batch") return options.batch = true;
     if (name == "--cff") return options.cff = true;
+    if (name == "--midi") return options.midi = true;
     if (name == "--help" || name == "-h") return options.help = true;
     if (name == "--version") return options.version = true;
     if (kChartsBuilt && name == "--left-handed") return options.leftHanded = true;
@@ -151,8 +160,21 @@ std::string CheckChartCombination(const NamerOptions& options) {
     return {};
 }
 
+// The positional arguments are MIDI files.
+std::string CheckMidiCombination(const NamerOptions& options) {
+    if (options.batch || options.voicings || options.cff || options.wav || options.chart) {
+        return "--midi names the chords of MIDI files; it cannot be used with --batch, "
+               "--voicings, --cff, --wav or --chart";
+    }
+    if (options.tuning && options.notes) return "--tuning and --notes cannot be used together";
+    if (options.files.empty()) return "no MIDI files given";
+    return {};
+}
+
 std::string CheckCombination(const NamerOptions& options) {
     if (options.help || options.version) return {};
+    if (options.midi) return CheckMidiCombination(options);
+    if (options.landingMs) return "--landing goes with --midi";
     if (options.chart) return CheckChartCombination(options);
     if (options.leftHanded || options.scale) return "--left-handed and --scale go with --chart";
     if (options.cff) return CheckChordFileCombination(options);
@@ -209,6 +231,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
         if (!parsed.error.empty()) return parsed;
     }
     parsed.error = CheckCombination(options);
+    // Keys from MIDI are named as a player names them, unless asked otherwise.
+    if (options.midi && !options.modeGiven) options.matchMode = kMatchAsPlayersNameIt;
     return parsed;
 }
 
@@ -217,6 +241,7 @@ const char* UsageText() {
        tavlo-name [OPTIONS] --batch < FILE
        tavlo-name [OPTIONS] --voicings CHORD
        tavlo-name [OPTIONS] --cff FILE...
+       tavlo-name [OPTIONS] --midi FILE.mid...
 
 Names the chord that a fingering sounds, or lists the grips of a chord.
 
@@ -254,6 +279,17 @@ Options:
                      capo and frets; a chord type the file brings takes part.
                      Nothing is saved. One line per file; exit status 2 when
                      any file could not be named
+  --midi FILE.mid... name the chords of each Standard MIDI File (format 0 or
+                     1) over time: keys that sound together, held down or by
+                     the sustain pedal, count as a chord once they are three
+                     or more and have held for the landing time; the drums'
+                     channel 10 is not heard. One line per chord: bar, beat,
+                     seconds, name and the grip that plays exactly those keys
+                     on the instrument (else the first grip of the chord);
+                     with --json one line per file. --mode is ranked unless
+                     given. Exit status 2 when any file could not be read
+  --landing MS       with --midi: how long keys must hold still before they
+                     count as a chord, 0 to 2000 milliseconds (200)
   --data DIR         read Chords.dat, Instrums.dat and Tavlo.ini from DIR
                      instead of the folder Tavlo uses (and Tavlo.opt, whose
                      octave marks raise re-entrant strings such as the

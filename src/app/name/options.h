@@ -48,6 +48,10 @@ struct NamerOptions {
     // --chart: a chart of each positional argument (frets or a chord name) into one file.
     std::optional<std::filesystem::path> chart;
     bool leftHanded = false;
+    // --midi: the positional arguments are MIDI files, their chords named over time.
+    bool midi = false;
+    std::optional<int> landingMs;  // how long keys hold before they count as a chord
+    bool modeGiven = false;
     std::optional<int> scale;  // a PNG's size, times the screen's
 };
 

@@ -13,9 +13,11 @@
 
 #include "app/tavlo/command_line.h"
 #include "audio/first_open_midi_out.h"
+#include "audio/port_midi_in.h"
 #include "state/midi_output.h"
 #include "state/tavlo.h"
 #include "ui/app_identity.h"
+#include "ui/midi_input_pump.h"
 #include "ui/start_phases.h"
 #include "ui/tavlo_frame.h"
 
@@ -71,6 +73,10 @@ int main(int argc, char* argv[]) {
             .toStdString();
     auto midiOut = tavlo::audio::MakeDefaultMidiOut(info.programFolder);
     tavlo.midiOut = midiOut.get();
+    // The application owns the pump and outlives the port, so no message
+    // from the port's thread can reach a pump that is gone.
+    tavlo::audio::PortMidiIn midiIn;
+    auto* midiInput = new tavlo::MidiInputPump(tavlo, &midiIn, &app);
     tavlo::TavloFrame frame(tavlo);
     tavlo::PrintStartPhase("windows built");
     if (!frame.Start(info)) return frame.ExitStatus().value_or(tavlo::kExitDataFileFailed);
@@ -79,7 +85,11 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(0, [&] {
         tavlo::PrintStartPhase("first events");
         OpenSoundOutputWhenReady(tavlo, *midiOut, soundPoll);
+        // After the windows and the sound: a port that is slow to answer
+        // holds up nothing the user sees.
+        midiInput->Start();
     });
     int status = QApplication::exec();
+    midiInput->Stop();
     return frame.ExitStatus().value_or(status);
 }
