@@ -157,6 +157,38 @@ class VoicingCoverage : public ::testing::Test {
         }
     }
 
+    // Each voicing of the table named first in the ranked mode, the known
+    // misses aside, and listed. `highFirstString`: the first string sounds an
+    // octave up, as the ukulele's G.
+    void ExpectRankedFirst(const std::string& instrument, const std::string& table,
+                           const std::vector<KnownMiss>& misses, bool highFirstString) {
+        for (const Voicing& voicing : ReadVoicingTable(table)) {
+            SCOPED_TRACE(voicing.source + " " + FretsText(voicing.frets) + " " + voicing.name);
+            ASSERT_TRUE(Choose(instrument, voicing.tuning));
+            if (highFirstString) {
+                InstrumentLibrary& library = tavlo.instruments;
+                library.Instruments[static_cast<std::size_t>(library.CurrentInstrument)]
+                    .Tunings[static_cast<std::size_t>(library.CurrentTuning)]
+                    .Octaves[0] = 1;
+                UpdateOpenStringPitches(tavlo);
+            }
+            const auto chord = ParsePlayerChord(voicing.name);
+            ASSERT_TRUE(chord.has_value());
+            const auto type = PlayerChordType(tavlo.chords, *chord);
+            ASSERT_TRUE(type.has_value());
+            Scan(voicing.frets, kMatchAsPlayersNameIt);
+            bool known = false;
+            for (const KnownMiss& miss : misses) {
+                known =
+                    known || (FretsText(voicing.frets) == miss.frets && voicing.name == miss.name);
+            }
+            EXPECT_TRUE(Listed(*chord, *type)) << ResultNames();
+            EXPECT_EQ(NamedFirst(*chord, *type), !known)
+                << (known ? "a known miss is named first now: take it off the list"
+                          : "not first; the scan lists " + ResultNames());
+        }
+    }
+
     bool NamedFirst(const PlayerChord& chord, const std::string& type) const {
         if (tavlo.scan.ScanResultCount == 0) return false;
         const ChordRecord& first = tavlo.scan.ScanResults[0];
@@ -203,23 +235,16 @@ TEST_F(VoicingCoverage, ShellsAreNamedFirstWhenMatchedExactly) {
 // The ranked mode names each guitar voicing of the table first, the known
 // misses aside, and lists every one.
 TEST_F(VoicingCoverage, GuitarVoicingsAreNamedFirstAsPlayersNameIt) {
-    for (const Voicing& voicing : ReadVoicingTable("voicings_guitar.txt")) {
-        SCOPED_TRACE(voicing.source + " " + FretsText(voicing.frets) + " " + voicing.name);
-        ASSERT_TRUE(Choose("Guitar", voicing.tuning));
-        const auto chord = ParsePlayerChord(voicing.name);
-        ASSERT_TRUE(chord.has_value());
-        const auto type = PlayerChordType(tavlo.chords, *chord);
-        ASSERT_TRUE(type.has_value());
-        Scan(voicing.frets, kMatchAsPlayersNameIt);
-        bool known = false;
-        for (const KnownMiss& miss : kRankedMisses) {
-            known = known || (FretsText(voicing.frets) == miss.frets && voicing.name == miss.name);
-        }
-        EXPECT_TRUE(Listed(*chord, *type)) << ResultNames();
-        EXPECT_EQ(NamedFirst(*chord, *type), !known)
-            << (known ? "a known miss is named first now: take it off the list"
-                      : "not first; the scan lists " + ResultNames());
-    }
+    ExpectRankedFirst("Guitar", "voicings_guitar.txt", kRankedMisses, false);
+}
+
+// Ukulele voicings that "Match as players name it" does not name first, and why.
+const std::vector<KnownMiss> kUkuleleRankedMisses = {};
+
+// The ukulele with its high G sounding above its C, as Tavlo.opt marks it:
+// its lowest note is no bass to the ear, so the ranking charges none.
+TEST_F(VoicingCoverage, UkuleleVoicingsAreNamedFirstAsPlayersNameIt) {
+    ExpectRankedFirst("Ukulele", "voicings_ukulele.txt", kUkuleleRankedMisses, true);
 }
 
 // Each rule of the ranking decides one case.
