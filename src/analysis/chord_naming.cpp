@@ -178,16 +178,11 @@ int FillResults(ChordLibrary& chords, const FingeredNotes& notes, const ScanSett
 }
 
 // Every fit is costed before any is kept, so the 101 kept are the cheapest,
-// not the first found. Equal costs keep the scan's order, smaller chords
-// first; where the lowest pitch is not heard as the bass (a re-entrant
-// tuning), its roots count from the first string up, as the grip is read
-// across the neck, instead of from that pitch.
+// not the first found. Equal costs keep the scan's order.
 int FillRankedResults(ChordLibrary& chords, const FingeredNotes& notes,
                       const ScanSettings& settings, ScanResultTable& results) {
     struct Fit {
         int cost;
-        int size;
-        int order;  // of the root, on a re-entrant tuning
         int chordIndex;
         int root;
     };
@@ -195,15 +190,11 @@ int FillRankedResults(ChordLibrary& chords, const FingeredNotes& notes,
     WalkFits(chords, notes, kMatchAsPlayersNameIt, [&](int chordIndex, int root) {
         const ChordRecord& type = chords.Chords[static_cast<std::size_t>(chordIndex)];
         const int cost = NamingCost(type, root, notes.pitchClasses, notes.bass, notes.bassHeard);
-        const int order = notes.bassHeard ? 0 : Modulo12(root - notes.firstString);
-        fits.push_back({cost, type.IntervalCount, order, chordIndex, root});
+        fits.push_back({cost, chordIndex, root});
         return true;
     });
-    std::stable_sort(fits.begin(), fits.end(), [](const Fit& a, const Fit& b) {
-        if (a.cost != b.cost) return a.cost < b.cost;
-        if (a.size != b.size) return a.size < b.size;
-        return a.order < b.order;
-    });
+    std::stable_sort(fits.begin(), fits.end(),
+                     [](const Fit& a, const Fit& b) { return a.cost < b.cost; });
     int count = 0;
     for (const Fit& fit : fits) {
         if (count == kMaxScanResults) break;

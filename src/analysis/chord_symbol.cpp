@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "base/quoted.h"
 #include "theory/intervals.h"
@@ -362,6 +363,11 @@ class SymbolReader {
             [](const ChordTone& a, const ChordTone& b) { return a.semitones < b.semitones; });
         if (result.tones.size() < 2) return std::nullopt;
         result.plainFifth = !b_.fifthAsked && !fifthGone;
+        // Seven tones do not fit a chord of six, nor most hands: an unasked
+        // fifth is the tone players leave out ("13b9#11").
+        if (result.tones.size() > static_cast<std::size_t>(kChordSlots) && result.plainFifth) {
+            std::erase_if(result.tones, [](const ChordTone& tone) { return tone.name == "5"; });
+        }
         return result;
     }
 

@@ -162,39 +162,30 @@ TEST(RankedNaming, AReEntrantTuningChargesNoBass) {
     EXPECT_TRUE(ReadFingeredNotes(fingering, strings, true).bassHeard);
 }
 
-// 126 types of four to six tones fit C E Bb on E, each missing a tone and its
-// third (18 points or more), all found before a six-tone seventh on C, found
-// last, whose one missing fifth (named twice, 8) and third in the bass (5)
-// cost 13. The list keeps the cheapest 101, it first; the scan's order would
-// drop it.
+// 48 five-tone types, C D E F# Bb spelled in every way, each fit C E Bb on
+// three roots (C, D and F#), each missing two tones: 144 fits costing 24
+// points or more, all found before a six-tone seventh on C, whose one missing
+// fifth (named twice, 8) and third in the bass (5) cost 13. The list keeps
+// the cheapest 101, it first; the scan's order would drop it.
 TEST(RankedNaming, KeepsTheCheapestWhenMoreFitThanTheListHolds) {
     ChordLibrary library;
-    const char* extras[] = {"b9", "9", "#9", "11", "13", "b7", "7"};
-    std::vector<std::vector<const char*>> combinations;
-    for (int a = 0; a < 7; ++a) combinations.push_back({extras[a]});
-    for (int a = 0; a < 7; ++a) {
-        for (int b = a + 1; b < 7; ++b) combinations.push_back({extras[a], extras[b]});
-    }
-    for (int a = 0; a < 7; ++a) {
-        for (int b = a + 1; b < 7; ++b) {
-            for (int c = b + 1; c < 7; ++c)
-                combinations.push_back({extras[a], extras[b], extras[c]});
-        }
-    }
     std::vector<std::string> names;
-    for (const auto& more : combinations) {
-        for (const char* fifth : {"b5", "#11"}) {
-            std::array<const char*, 6> intervals = {"1", fifth, "#5", "", "", ""};
-            for (std::size_t k = 0; k < more.size(); ++k) intervals[3 + k] = more[k];
-            names.push_back("t" + std::to_string(names.size()));
-            AddChordType(library, {"", "generated", intervals});
+    for (const char* second : {"2", "9"}) {
+        for (const char* third : {"3", "10"}) {
+            for (const char* tritone : {"#4", "b5", "#11", "b12"}) {
+                for (const char* seventh : {"b7", "b14", "#13"}) {
+                    names.push_back("t" + std::to_string(names.size()));
+                    AddChordType(library,
+                                 {"", "generated", {"1", second, third, tritone, seventh, ""}});
+                }
+            }
         }
     }
     for (int k = 0; k < library.ChordCount; ++k) {
         library.Chords[static_cast<std::size_t>(k)].Name = names[static_cast<std::size_t>(k)];
     }
     AddChordType(library, {"7x", "seventh", {"1", "3", "5", "b7", "12", "b14"}});
-    ASSERT_EQ(library.ChordCount, 127);
+    ASSERT_EQ(library.ChordCount, 49);
     FingeredNotes notes;
     notes.pitchClasses = Sounding({C, E, Bb});
     notes.bass = E;
@@ -206,7 +197,8 @@ TEST(RankedNaming, KeepsTheCheapestWhenMoreFitThanTheListHolds) {
     EXPECT_FALSE(listed) << "the scan's order finds it after the list is full";
     EXPECT_EQ(ListChordNames(library, notes, {kMatchAsPlayersNameIt}, results), kMaxScanResults);
     EXPECT_EQ(results[0].Name, "C7x (E)");
-    EXPECT_EQ(NamingCost(library.Chords[126], C, notes.pitchClasses, E), 13);
+    EXPECT_EQ(NamingCost(library.Chords[48], C, notes.pitchClasses, E), 13);
+    EXPECT_GE(NamingCost(library.Chords[0], C, notes.pitchClasses, E), 24);
 }
 
 }  // namespace

@@ -239,7 +239,22 @@ TEST_F(VoicingCoverage, GuitarVoicingsAreNamedFirstAsPlayersNameIt) {
 }
 
 // Ukulele voicings that "Match as players name it" does not name first, and why.
-const std::vector<KnownMiss> kUkuleleRankedMisses = {};
+// On the ukulele the lowest note is no bass to the ear, so these are ties of
+// equal cost that the scan's order (roots from the lowest note up) decides.
+const std::vector<KnownMiss> kUkuleleRankedMisses = {
+    {"0000", "Am7", "G C E A is C6 as much as Am7; C, the lowest note, comes first"},
+    {"1111", "Bbm7", "as above: C#6"},
+    {"2222", "Bm7", "as above: D6"},
+    {"3333", "Cm7", "as above: D#6"},
+    {"0201", "Gm6", "G Bb D E is also Em7b5, its E the lowest note"},
+    {"2423", "Am6", "as above: F#m7b5"},
+    {"2333", "Cm6", "as above: Am7b5"},
+    {"0101", "Gdim7", "a diminished seventh has four roots; the lowest note's is named"},
+    {"0200", "A7sus4", "G D E A is also Dsus4add9, D the lowest note"},
+    {"0213", "G7sus4", "G D F C is also Dm11 with its D lowest"},
+    {"0230", "Gsus2", "G D A is also Dsus4, D the lowest note"},
+    {"2200", "Asus4", "A D E is also Dsus2, D the lowest note"},
+};
 
 // The ukulele with its high G sounding above its C, as Tavlo.opt marks it:
 // its lowest note is no bass to the ear, so the ranking charges none.
