@@ -25,7 +25,10 @@ bool HasThickNut(const std::vector<ChartElement>& elements) {
 bool HasText(const std::vector<ChartElement>& elements, const std::string& text) {
     for (const ChartElement& element : elements) {
         const auto* label = std::get_if<ChartText>(&element);
-        if (label != nullptr && label->text == text) return true;
+        // Numbers are written with the blank of a sign before them.
+        if (label == nullptr) continue;
+        const std::size_t start = label->text.find_first_not_of(' ');
+        if (start != std::string::npos && label->text.substr(start) == text) return true;
     }
     return false;
 }
