@@ -100,9 +100,15 @@ std::string_view RootAndBlank(int root) {
     return texts[static_cast<std::size_t>(root)];
 }
 
+// The root as the settings spell it.
+std::string_view RootName(const ScanSettings& settings, int root) {
+    if (settings.roots == nullptr) return PitchClassName(root);
+    return (*settings.roots)[static_cast<std::size_t>(root)].view();
+}
+
 void AppendResult(const ChordLibrary& chords, const ScanSettings& settings,
-                  ScanResultTable& results, int& count, int chordIndex, int root,
-                  const std::string& rootName, int bass) {
+                  ScanResultTable& results, int& count, int chordIndex, int root, int bass) {
+    const std::string_view rootName = RootName(settings, root);
     const ChordRecord& type = chords.Chords[static_cast<std::size_t>(chordIndex)];
     ChordRecord& entry = results[static_cast<std::size_t>(count)];
     entry.ChordIndex = chordIndex;
@@ -116,11 +122,17 @@ void AppendResult(const ChordLibrary& chords, const ScanSettings& settings,
     }
     AssignPrefixed(entry.Name, rootName, type.Name);
     if (bassSlot >= 0 && bass != root && !settings.hideBass) {
-        const NoteText& bassName = ChordToneName(type.Intervals[static_cast<std::size_t>(bassSlot)],
-                                                 root, settings.enharmonic);
+        const std::string& interval = type.Intervals[static_cast<std::size_t>(bassSlot)];
+        const NoteText bassName = settings.roots == nullptr
+                                      ? ChordToneName(interval, root, settings.enharmonic)
+                                      : PlayerToneName(interval, rootName, kPlayersStrict);
         entry.Name.append(" (").append(bassName.view()).append(")");
     }
-    AssignPrefixed(entry.Description, RootAndBlank(root), type.Description);
+    if (settings.roots == nullptr) {
+        AssignPrefixed(entry.Description, RootAndBlank(root), type.Description);
+    } else {
+        entry.Description.assign(rootName).append(" ").append(type.Description);
+    }
     ++count;
 }
 
@@ -159,15 +171,14 @@ int FillResults(ChordLibrary& chords, const FingeredNotes& notes, const ScanSett
                 ScanResultTable& results) {
     int count = 0;
     WalkFits(chords, notes, settings.matchMode, [&](int chordIndex, int root) {
-        AppendResult(chords, settings, results, count, chordIndex, root, PitchClassName(root),
-                     notes.bass);
+        AppendResult(chords, settings, results, count, chordIndex, root, notes.bass);
         return count < kMaxScanResults;
     });
     return count;
 }
 
 // Every fit is costed before any is kept, so the 101 kept are the cheapest,
-// not the first found.
+// not the first found. Equal costs keep the scan's order.
 int FillRankedResults(ChordLibrary& chords, const FingeredNotes& notes,
                       const ScanSettings& settings, ScanResultTable& results) {
     struct Fit {
@@ -178,7 +189,8 @@ int FillRankedResults(ChordLibrary& chords, const FingeredNotes& notes,
     std::vector<Fit> fits;
     WalkFits(chords, notes, kMatchAsPlayersNameIt, [&](int chordIndex, int root) {
         const ChordRecord& type = chords.Chords[static_cast<std::size_t>(chordIndex)];
-        fits.push_back({NamingCost(type, root, notes.pitchClasses, notes.bass), chordIndex, root});
+        const int cost = NamingCost(type, root, notes.pitchClasses, notes.bass, notes.bassHeard);
+        fits.push_back({cost, chordIndex, root});
         return true;
     });
     std::stable_sort(fits.begin(), fits.end(),
@@ -186,8 +198,7 @@ int FillRankedResults(ChordLibrary& chords, const FingeredNotes& notes,
     int count = 0;
     for (const Fit& fit : fits) {
         if (count == kMaxScanResults) break;
-        AppendResult(chords, settings, results, count, fit.chordIndex, fit.root,
-                     PitchClassName(fit.root), notes.bass);
+        AppendResult(chords, settings, results, count, fit.chordIndex, fit.root, notes.bass);
     }
     return count;
 }
@@ -239,7 +250,7 @@ void ClearSelectedChord(ChordRecord& chord) {
 }
 
 void BuildSelectedChord(ChordLibrary& chords, const ChordRecord& entry, bool enharmonic,
-                        ChordRecord& chord) {
+                        ChordRecord& chord, const RootSpellings* roots) {
     // Result entries name their chord type by index; its interval names are
     // read there rather than copied into every entry of every scan.
     const ChordRecord& type = chords.Chords[static_cast<std::size_t>(entry.ChordIndex)];
@@ -259,7 +270,11 @@ void BuildSelectedChord(ChordLibrary& chords, const ChordRecord& entry, bool enh
             continue;
         }
         chord.Intervals[j] = type.Intervals[j];
-        chord.NoteNames[j] = ChordToneNameOfRow(spelling[j], entry.Root, enharmonic);
+        chord.NoteNames[j] =
+            roots == nullptr ? ChordToneNameOfRow(spelling[j], entry.Root, enharmonic)
+                             : PlayerToneName(type.Intervals[j],
+                                              (*roots)[static_cast<std::size_t>(entry.Root)].view(),
+                                              kPlayersStrict);
     }
 }
 
@@ -274,10 +289,13 @@ void BuildStatusLine(const ChordRecord& chord, std::string& text) {
     }
 }
 
-std::string CapoShapeName(const ChordLibrary& chords, const ChordRecord& chord, int capo) {
+std::string CapoShapeName(const ChordLibrary& chords, const ChordRecord& chord, int capo,
+                          const RootSpellings* roots) {
     if (capo <= 0 || chord.ChordIndex < 0 || chord.ChordIndex >= chords.ChordCount) return {};
     const ChordRecord& type = chords.Chords[static_cast<std::size_t>(chord.ChordIndex)];
-    return PitchClassName(Modulo12(chord.Root - capo)) + type.Name;
+    const int shape = Modulo12(chord.Root - capo);
+    if (roots != nullptr) return (*roots)[static_cast<std::size_t>(shape)].str() + type.Name;
+    return PitchClassName(shape) + type.Name;
 }
 
 void NameFingeredStrings(Fingering& fingering, const CurrentStrings& strings,

@@ -9,6 +9,7 @@
 #include "analysis/pitch_set.h"
 #include "analysis/string_notes.h"
 #include "library/chord_record.h"
+#include "theory/player_spelling.h"
 
 namespace tavlo {
 
@@ -26,6 +27,11 @@ struct ScanSettings {
     int matchMode = 0;        // 0 exact, 1 loose, 2 very loose, 3 bass as root, 4 as named
     bool hideBass = false;    // no " (E)" after a name whose bass is not its root
     bool enharmonic = false;  // spell by enharmonic equivalents
+    // Names as players write them: each root as spelled here, each tone from
+    // it by interval without any double accidental (see PlayerToneName), so
+    // `enharmonic` has no say. None: every root by its sharp name, each tone
+    // from the note table as `enharmonic` chooses.
+    const RootSpellings* roots = nullptr;
 };
 
 // Fills results with every chord type that fits: by size (every mode but
@@ -43,8 +49,9 @@ void ClearSelectedChord(ChordRecord& chord);
 
 // The result entry as a whole chord: its type's interval names and the note
 // names they spell on its root.
+// With roots, the notes are spelled as players write them (see ScanSettings).
 void BuildSelectedChord(ChordLibrary& chords, const ChordRecord& entry, bool enharmonic,
-                        ChordRecord& chord);
+                        ChordRecord& chord, const RootSpellings* roots = nullptr);
 
 // "C = C major = C E G ", or "Cannot resolve chord name" without a chord.
 void BuildStatusLine(const ChordRecord& chord, std::string& text);
@@ -52,7 +59,8 @@ void BuildStatusLine(const ChordRecord& chord, std::string& text);
 // The chord the grip would be without the capo, as players name a capo
 // shape: D with the capo at 2 is played as a "C" shape. Empty without a
 // chord or a capo.
-std::string CapoShapeName(const ChordLibrary& chords, const ChordRecord& chord, int capo);
+std::string CapoShapeName(const ChordLibrary& chords, const ChordRecord& chord, int capo,
+                          const RootSpellings* roots = nullptr);
 
 // Each played string is named as a tone of the chord, or by its plain name
 // without one; its pitch class is set too. A string not played keeps its name.

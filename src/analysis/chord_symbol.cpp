@@ -4,7 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
+#include "base/quoted.h"
 #include "theory/intervals.h"
 
 namespace tavlo {
@@ -29,15 +31,38 @@ struct Build {
 
 class SymbolReader {
   public:
-    explicit SymbolReader(std::string_view text) : rest_(text) {}
+    SymbolReader(std::string_view text, std::string_view root) : rest_(text), root_(root) {}
 
     std::optional<SymbolTones> Read() {
-        ReadQuality();
+        const std::string_view whole = rest_;
+        const std::string_view quality = ReadQuality();
+        // "Cm5" is a minor chord without a third, or a minor chord with a
+        // flat fifth written carelessly: nobody can say which.
+        if (!quality.empty() && rest_.starts_with("5") && !rest_.starts_with("5/")) {
+            const std::string root(root_);
+            const std::string written = root + std::string(quality);
+            refusal_.reason = Quoted(written + "5") + " reads two ways: write " +
+                              Quoted(root + "5") + " for the power chord, or " +
+                              Quoted(written + "(b5)") + " for a flat fifth";
+            return std::nullopt;
+        }
         while (!rest_.empty()) {
-            if (!ReadToken()) return std::nullopt;
+            const std::string_view before = rest_;
+            if (!ReadToken()) {
+                if (refusal_.reason.empty()) {
+                    refusal_ = {Quoted(before) + " is no part of a chord symbol", true};
+                }
+                return std::nullopt;
+            }
+        }
+        if (depth_ != 0) {
+            refusal_.reason = "a \"(\" in " + Quoted(whole) + " is not closed";
+            return std::nullopt;
         }
         return Compose();
     }
+
+    const SymbolRefusal& Refusal() const { return refusal_; }
 
   private:
     bool Eat(std::string_view word) {
@@ -58,7 +83,16 @@ class SymbolReader {
         return value;
     }
 
-    bool EatMajorMark() { return Eat("maj") || Eat("Maj") || Eat("MAJ") || Eat("M") || EatDelta(); }
+    bool EatMajorMark() {
+        if (Eat("maj") || Eat("Maj") || Eat("MAJ") || EatDelta()) return true;
+        // "MA7", "Ma7"; but "Madd9" is M then add9.
+        if (!rest_.starts_with("Madd") && (Eat("MA") || Eat("Ma"))) return true;
+        return Eat("M");
+    }
+    bool EatMinorMark() {
+        return Eat("MIN") || Eat("MI") || Eat("Mi") || Eat("min") || Eat("mi") || Eat("m") ||
+               Eat("-");
+    }
     bool EatDelta() {
         // U+0394 GREEK CAPITAL LETTER DELTA and U+2206 INCREMENT, in UTF-8.
         if (Eat("\xCE\x94") || Eat("\xE2\x88\x86")) {
@@ -73,22 +107,33 @@ class SymbolReader {
                (rest_.starts_with("o") && !rest_.starts_with("omit") && Eat("o"));
     }
     bool EatHalfDiminished() {
-        return Eat("\xC3\xB8") || Eat("\xC3\x98");  // ø, Ø
+        return Eat("\xC3\xB8") || Eat("\xC3\x98") || Eat("h");  // ø, Ø, h
     }
     bool EatSharp() { return Eat("#") || Eat("\xE2\x99\xAF") || Eat("+"); }  // ♯
     bool EatFlat() { return Eat("b") || Eat("\xE2\x99\xAD") || Eat("-"); }   // ♭
 
     // The quality right after the root: major (nothing), minor, diminished,
-    // half-diminished, augmented.
-    void ReadQuality() {
+    // half-diminished, augmented. Returns a major or minor mark as written.
+    std::string_view ReadQuality() {
         while (Eat(" ")) {
+        }
+        const std::string_view start = rest_;
+        auto written = [&] { return start.substr(0, start.size() - rest_.size()); };
+        if (rest_.starts_with("MI") || rest_.starts_with("Mi")) {
+            EatMinorMark();
+            b_.third = 3;
+            return written();
         }
         if (EatMajorMark()) {
             // "CM", "Cmaj": the major triad, unless a seventh follows.
             b_.majorSeventh = NextIsDigit() || b_.delta;
-        } else if (Eat("min") || Eat("mi") || Eat("m") || Eat("-")) {
+            return written();
+        }
+        if (EatMinorMark()) {
             b_.third = 3;
-        } else if (EatDiminished()) {
+            return written();
+        }
+        if (EatDiminished()) {
             b_.third = 3;
             b_.fifth = 6;
             b_.fifthAsked = b_.diminished = true;
@@ -101,10 +146,29 @@ class SymbolReader {
             b_.fifth = 8;
             b_.fifthAsked = true;
         }
+        return {};
     }
 
     bool ReadToken() {
-        if (Eat("(") || Eat(")") || Eat(",") || Eat(" ")) return true;
+        if (Eat("(")) return ++depth_ > 0;
+        if (Eat(")")) return --depth_ >= 0 || Unbalanced();
+        if (Eat(",") || Eat(" ")) return true;
+        if (rest_.starts_with("dom") && Eat("dom")) return NextIsDigit();  // "Cdom7" is C7
+        if (Eat("alt")) {
+            // The altered dominant: Tavlo reads it as 7#5#9.
+            if (b_.extension == 0) b_.extension = 7;
+            b_.fifth = 8;
+            b_.fifthAsked = true;
+            b_.altered.push_back("#9");
+            return true;
+        }
+        const bool chordSet = b_.extension != 0 || b_.sixth;
+        if (chordSet && !b_.majorSeventh && EatMajorMark()) {
+            // "o7M7", "6M7": a major seventh beside the chord's own seventh or sixth.
+            if (!Eat("7")) return false;
+            b_.added.push_back("7");
+            return true;
+        }
         if (EatMajorMark()) {
             b_.majorSeventh = true;
             if (NextIsDigit()) return ReadNumber();
@@ -141,10 +205,21 @@ class SymbolReader {
         }
         if (EatFlat()) return NextIsDigit() && Alter("b");
         if (NextIsDigit()) return ReadNumber();
-        if (Eat("/") && b_.sixth && Eat("9")) {
-            b_.added.push_back("9");  // "6/9"
-            return true;
+        if (Eat("/")) {
+            if (b_.sixth && Eat("9")) {
+                b_.added.push_back("9");  // "6/9"
+                return true;
+            }
+            if (b_.extension >= 7 && Eat("6")) {
+                b_.added.push_back("13");  // "7/6": the sixth above a seventh is its 13
+                return true;
+            }
         }
+        return false;
+    }
+
+    bool Unbalanced() {
+        refusal_.reason = "a \")\" closes no \"(\"";
         return false;
     }
 
@@ -202,6 +277,11 @@ class SymbolReader {
                 b_.added.push_back(std::to_string(number));
                 return true;
             }
+            // "7(6)": the sixth above a seventh is its 13.
+            if (number == 6 && b_.extension >= 7) {
+                b_.added.push_back("13");
+                return true;
+            }
             return false;
         }
         switch (number) {
@@ -211,6 +291,10 @@ class SymbolReader {
             case 69:
                 b_.sixth = true;
                 b_.added.push_back("9");
+                return true;
+            case 67:  // a seventh with its sixth, the 13
+                b_.extension = 7;
+                b_.added.push_back("13");
                 return true;
             case 7:
             case 9:
@@ -279,17 +363,29 @@ class SymbolReader {
             [](const ChordTone& a, const ChordTone& b) { return a.semitones < b.semitones; });
         if (result.tones.size() < 2) return std::nullopt;
         result.plainFifth = !b_.fifthAsked && !fifthGone;
+        // Seven tones do not fit a chord of six, nor most hands: an unasked
+        // fifth is the tone players leave out ("13b9#11").
+        if (result.tones.size() > static_cast<std::size_t>(kChordSlots) && result.plainFifth) {
+            std::erase_if(result.tones, [](const ChordTone& tone) { return tone.name == "5"; });
+        }
         return result;
     }
 
     std::string_view rest_;
+    std::string_view root_;
     Build b_;
+    int depth_ = 0;  // brackets open
+    SymbolRefusal refusal_;
 };
 
 }  // namespace
 
-std::optional<SymbolTones> ReadChordSymbol(std::string_view suffix) {
-    return SymbolReader(suffix).Read();
+std::optional<SymbolTones> ReadChordSymbol(std::string_view suffix, std::string_view root,
+                                           SymbolRefusal* refusal) {
+    SymbolReader reader(suffix, root);
+    std::optional<SymbolTones> tones = reader.Read();
+    if (!tones && refusal != nullptr) *refusal = reader.Refusal();
+    return tones;
 }
 
 }  // namespace tavlo

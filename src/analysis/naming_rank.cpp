@@ -125,10 +125,10 @@ int NamePoints(const TypeShape& shape) {
 
 }  // namespace
 
-int NamingCost(const ChordRecord& type, int root, PitchMask sounding, int bass) {
+int NamingCost(const ChordRecord& type, int root, PitchMask sounding, int bass, bool bassHeard) {
     const TypeShape shape = ShapeOf(type);
-    return MissingTonePoints(type, shape, root, sounding) + BassPoints(type, shape, root, bass) +
-           NamePoints(shape);
+    const int bassPoints = bassHeard ? BassPoints(type, shape, root, bass) : 0;
+    return MissingTonePoints(type, shape, root, sounding) + bassPoints + NamePoints(shape);
 }
 
 }  // namespace tavlo

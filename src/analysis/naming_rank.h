@@ -16,7 +16,10 @@
 namespace tavlo {
 
 // The points of one chord type on one root for the sounding pitch classes
-// (every fingered one a tone of the type on that root) and the bass.
-int NamingCost(const ChordRecord& type, int root, PitchMask sounding, int bass);
+// (every fingered one a tone of the type on that root) and the bass. A bass
+// not heard as one (the lowest pitch of a re-entrant tuning, such as the
+// ukulele's high G string above its C) costs nothing.
+int NamingCost(const ChordRecord& type, int root, PitchMask sounding, int bass,
+               bool bassHeard = true);
 
 }  // namespace tavlo

@@ -33,6 +33,11 @@ struct FingeredNotes {
     int bass = 0;      // pitch class of the lowest-numbered played string, 0 if none;
                        // with octave marks, of the lowest sounding one
     int distinct = 0;  // number of different pitch classes
+    // On a re-entrant tuning (strings out of pitch order) the lowest pitch
+    // names the bass but is not heard as one: the ukulele's 2000 is Am with
+    // its C lowest, not a C6. The ranked mode charges no bass then.
+    bool bassHeard = true;
+    int firstString = 0;  // pitch class of the lowest-numbered played string
 };
 
 // A re-entrant tuning's bass: the pitch class of the lowest sounding played
@@ -64,7 +69,7 @@ inline FingeredNotes ReadFingeredNotes(const Fingering& fingering, const Current
         // The bass is the first played string, not the lowest pitch: a high
         // fret on string 0 is the bass even where string 1 sounds lower.
         if (!bassFound) {
-            notes.bass = pitchClass;
+            notes.bass = notes.firstString = pitchClass;
             bassFound = true;
         }
         if ((notes.pitchClasses & PitchBit(pitchClass)) == 0) ++notes.distinct;
@@ -72,6 +77,10 @@ inline FingeredNotes ReadFingeredNotes(const Fingering& fingering, const Current
     }
     if (octaveMarks) {
         notes.bass = LowestSoundingPitchClass(fingering, strings.count).value_or(notes.bass);
+        for (int s = 1; s < strings.count; ++s) {
+            const auto slot = static_cast<std::size_t>(s);
+            if (fingering.OpenPitch[slot] < fingering.OpenPitch[slot - 1]) notes.bassHeard = false;
+        }
     }
     return notes;
 }

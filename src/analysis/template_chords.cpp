@@ -27,9 +27,12 @@ PitchMask ModeMask(const ChordLibrary& library, int modeIndex) {
     return mask;
 }
 
-void SpellTemplateChord(const ChordLibrary& library, bool enharmonic, ChordRecord& chord) {
+void SpellTemplateChord(const ChordLibrary& library, bool enharmonic, ChordRecord& chord,
+                        const RootSpellings* roots) {
     const ChordRecord& type = library.Chords[static_cast<std::size_t>(chord.ChordIndex)];
-    const std::string rootName = LookupNoteName(chord.Root);
+    const std::string rootName = roots == nullptr
+                                     ? LookupNoteName(chord.Root)
+                                     : (*roots)[static_cast<std::size_t>(chord.Root)].str();
     chord.Name.assign(rootName).append(type.Name);
     chord.Description.assign(rootName).append(" ").append(type.Description);
     for (std::size_t j = 0; j < kSlots; ++j) {
@@ -41,12 +44,14 @@ void SpellTemplateChord(const ChordLibrary& library, bool enharmonic, ChordRecor
         }
         chord.Semitones[j] = (type.Semitones[j] + chord.Root) % 12;
         chord.Intervals[j] = type.Intervals[j];
-        chord.NoteNames[j] = ChordToneName(chord.Intervals[j], chord.Root, enharmonic);
+        chord.NoteNames[j] = roots == nullptr
+                                 ? ChordToneName(chord.Intervals[j], chord.Root, enharmonic)
+                                 : PlayerToneName(chord.Intervals[j], rootName, kPlayersStrict);
     }
 }
 
 int ListTemplateChords(const ChordLibrary& library, int key, int modeIndex, bool noMode,
-                       std::vector<ChordRecord>& list) {
+                       std::vector<ChordRecord>& list, const RootSpellings* roots) {
     const int chordCount = std::clamp(library.ChordCount, 0, kMaxChords);
     const int capacity = static_cast<int>(list.size());
     const PitchMask mode = ModeMask(library, modeIndex);
@@ -57,7 +62,9 @@ int ListTemplateChords(const ChordLibrary& library, int key, int modeIndex, bool
     // chord type holds its root.
     for (int i = 0; i < degrees && n < capacity; ++i) {
         const int root = (i + Modulo12(key)) % 12;
-        const std::string rootName = LookupNoteName(root);
+        const std::string rootName = roots == nullptr
+                                         ? LookupNoteName(root)
+                                         : (*roots)[static_cast<std::size_t>(root)].str();
         const PitchMask scale = RotateToRoot(mode, i);
         for (int k = 0; k < chordCount && n < capacity; ++k) {
             const ChordRecord& type = library.Chords[static_cast<std::size_t>(k)];

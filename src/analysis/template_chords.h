@@ -6,6 +6,7 @@
 
 #include "analysis/pitch_set.h"
 #include "library/chord_record.h"
+#include "theory/player_spelling.h"
 
 namespace tavlo {
 
@@ -17,11 +18,14 @@ PitchMask ModeMask(const ChordLibrary& library, int modeIndex);
 // library order, each with ChordIndex, Root and Name. Without the mode
 // (noMode) only the key is a root and every type counts. Stops at the list's
 // size; returns how many.
+// With roots, each name's root is spelled as there.
 int ListTemplateChords(const ChordLibrary& library, int key, int modeIndex, bool noMode,
-                       std::vector<ChordRecord>& list);
+                       std::vector<ChordRecord>& list, const RootSpellings* roots = nullptr);
 
 // Name, description, notes, interval names and note names of the chord
 // whose Root and ChordIndex are set; the index must name a type.
-void SpellTemplateChord(const ChordLibrary& library, bool enharmonic, ChordRecord& chord);
+// With roots, spelled as players write it (see ScanSettings).
+void SpellTemplateChord(const ChordLibrary& library, bool enharmonic, ChordRecord& chord,
+                        const RootSpellings* roots = nullptr);
 
 }  // namespace tavlo

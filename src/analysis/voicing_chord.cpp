@@ -82,6 +82,7 @@ struct SplitName {
     std::string_view chord;
     std::string_view bassSuffix;  // "/F#" or " (E)" as given; empty without a bass
     int bass = -1;
+    std::string_view bassText;  // "F#" of either
 };
 
 SplitName SplitBass(std::string_view text) {
@@ -91,7 +92,7 @@ SplitName SplitBass(std::string_view text) {
             const std::string_view inside = text.substr(open + 1, text.size() - open - 2);
             const int bass = ReadNoteName(inside);
             const std::string_view chord = TrimBlanks(text.substr(0, open));
-            if (bass >= 0) return {chord, text.substr(chord.size()), bass};
+            if (bass >= 0) return {chord, text.substr(chord.size()), bass, inside};
         }
     }
     const std::size_t slash = text.rfind('/');
@@ -99,9 +100,9 @@ SplitName SplitBass(std::string_view text) {
         const std::string_view after = TrimBlanks(text.substr(slash + 1));
         const int bass = ReadNoteName(after);
         const std::string_view chord = TrimBlanks(text.substr(0, slash));
-        if (bass >= 0) return {chord, text.substr(chord.size()), bass};
+        if (bass >= 0) return {chord, text.substr(chord.size()), bass, after};
     }
-    return {text, {}, -1};
+    return {text, {}, -1, {}};
 }
 
 const ChordRecord* TypeNamed(std::string_view name, const ChordLibrary& library) {
@@ -143,6 +144,7 @@ void NameReading(VoicingChordReading& reading, std::string_view rootText, const 
                  std::string_view bassSuffix) {
     const std::string rootName = RootSpelling(rootText, reading.chord.root);
     reading.notes = SpelledNotes(reading.chord, rootName);
+    reading.rootText = std::string(rootText);
     reading.name.clear();
     if (type == nullptr) return;
     reading.name = std::string(rootText) + type->Name;
@@ -159,16 +161,22 @@ bool ReadLibraryName(const SplitName& split, std::size_t rootLength, const Chord
     if (type == nullptr) return false;
     reading.chord = {root, TypeTones(*type), split.bass};
     NameReading(reading, split.chord.substr(0, rootLength), type, split.bassSuffix);
+    reading.bassText = std::string(split.bassText);
     return true;
 }
 
 // The same with a chord symbol after the root, mapped to the library type
 // of its notes.
 bool ReadSymbolName(const SplitName& split, std::size_t rootLength, const ChordLibrary& library,
-                    VoicingChordReading& reading) {
-    const int root = ReadNoteName(split.chord.substr(0, rootLength));
+                    VoicingChordReading& reading, SymbolRefusal& refusal) {
+    const std::string_view rootText = split.chord.substr(0, rootLength);
+    const int root = ReadNoteName(rootText);
     if (root < 0) return false;
-    const std::optional<SymbolTones> symbol = ReadChordSymbol(split.chord.substr(rootLength));
+    SymbolRefusal why;
+    const std::optional<SymbolTones> symbol =
+        ReadChordSymbol(split.chord.substr(rootLength), rootText, &why);
+    // The longest root that reads gives the reason: "Bbm5" is Bb, not B.
+    if (refusal.reason.empty()) refusal = why;
     if (!symbol) return false;
     const unsigned mask = TonesMask(symbol->tones);
     const ChordRecord* type = TypeWithMask(mask, library);
@@ -176,6 +184,7 @@ bool ReadSymbolName(const SplitName& split, std::size_t rootLength, const ChordL
     if (type == nullptr && symbol->plainFifth) type = TypeWithMask(mask & ~kPerfectFifth, library);
     reading.chord = {root, type != nullptr ? TypeTones(*type) : symbol->tones, split.bass};
     NameReading(reading, split.chord.substr(0, rootLength), type, split.bassSuffix);
+    reading.bassText = std::string(split.bassText);
     return true;
 }
 
@@ -232,11 +241,16 @@ VoicingChordReading ReadChordName(std::string_view text, const ChordLibrary& lib
     text = Trim(text);
     const std::string plain = PlainAccidentals(text);
     VoicingChordReading reading;
+    // A lead sheet's bar without harmony.
+    if (plain == "N.C." || plain == "NC" || plain == "N.C" || plain == "n.c.") {
+        reading.noChord = true;
+        return reading;
+    }
     // Tavlo's own names first, whole and then without a bass, so that a type
     // of the library is never read as a symbol of other notes. "Bb" may be
     // the root B flat or the root B with a type beginning with "b"; the
     // longer root spelling is tried first.
-    const SplitName whole{plain, {}, -1};
+    const SplitName whole{plain, {}, -1, {}};
     const SplitName split = SplitBass(plain);
     for (const SplitName* name : {&whole, &split}) {
         const std::size_t longest = std::min<std::size_t>(3, name->chord.size());
@@ -244,25 +258,65 @@ VoicingChordReading ReadChordName(std::string_view text, const ChordLibrary& lib
             if (ReadLibraryName(*name, rootLength, library, reading)) return reading;
         }
     }
+    SymbolRefusal refusal;
     for (std::size_t rootLength = std::min<std::size_t>(3, split.chord.size()); rootLength >= 1;
          --rootLength) {
-        if (ReadSymbolName(split, rootLength, library, reading)) return reading;
+        if (ReadSymbolName(split, rootLength, library, reading, refusal)) return reading;
     }
-    reading.error = text.empty() ? "no chord given"
-                                 : Quoted(text) +
-                                       " is not a chord name: write a root A to G (with # or b) "
-                                       "followed by a chord type of Chords.dat or a chord "
-                                       "symbol, as in \"C\", \"Am7\", \"CM7\", \"F#m7b5\" or "
-                                       "\"Bb7(#9)\", or give its notes with the root first, as in "
-                                       "\"C E G Bb\"";
+    if (text.empty()) {
+        reading.error = "no chord given";
+        return reading;
+    }
+    static const std::string kAdvice =
+        "write a root A to G (with # or b) followed by a chord type of Chords.dat or a chord "
+        "symbol, as in \"C\", \"Am7\", \"CM7\", \"F#m7b5\" or \"Bb7(#9)\", or give its notes "
+        "with the root first, as in \"C E G Bb\"";
+    reading.error = Quoted(text) + " is not a chord name: ";
+    if (refusal.reason.empty()) {
+        reading.error += kAdvice;
+    } else if (refusal.unread) {
+        reading.error += refusal.reason + "; " + kAdvice;
+    } else {
+        reading.error += refusal.reason;
+    }
     return reading;
 }
 
 std::string ReadingFound(const VoicingChordReading& reading, std::string_view given) {
+    if (reading.noChord) return "no chord";
     if (reading.name.empty()) {
         return reading.notes + " (no chord type of Chords.dat has these notes)";
     }
     return reading.name == given ? std::string() : reading.name;
+}
+
+std::vector<int> ReadingPitchClasses(const VoicingChordReading& reading) {
+    std::vector<int> pitchClasses;
+    for (const ChordTone& tone : reading.chord.tones) {
+        pitchClasses.push_back(PitchClassOf(reading.chord.root + tone.semitones));
+    }
+    const int bass = reading.chord.bass;
+    if (bass >= 0 &&
+        std::find(pitchClasses.begin(), pitchClasses.end(), bass) == pitchClasses.end()) {
+        pitchClasses.push_back(bass);
+    }
+    return pitchClasses;
+}
+
+std::string WrittenName(const VoicingChordReading& reading, const ChordLibrary& library) {
+    if (!reading.error.empty()) return {};
+    unsigned mask = 0;
+    for (int pitchClass : ReadingPitchClasses(reading)) {
+        mask |= 1u << PitchClassOf(pitchClass - reading.chord.root);
+    }
+    const ChordRecord* type = TypeWithMask(mask, library);
+    if (type == nullptr) return {};
+    std::string name = reading.rootText + type->Name;
+    const int bass = reading.chord.bass;
+    if (bass >= 0 && bass != reading.chord.root) {
+        name += " (" + (reading.bassText.empty() ? LookupNoteName(bass) : reading.bassText) + ")";
+    }
+    return name;
 }
 
 VoicingChordReading ReadChordNotes(std::string_view text, const ChordLibrary& library) {

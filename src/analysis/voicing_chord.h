@@ -34,7 +34,10 @@ struct VoicingChordReading {
     // after a slash ("Cmaj7" for "CM7", "C7" for "C E G Bb"); empty when no
     // chord type of the library has these notes.
     std::string name;
-    std::string notes;  // the notes, spelled from the root: "C E G Bb"
+    std::string notes;     // the notes, spelled from the root: "C E G Bb"
+    std::string rootText;  // the root as given: "Bb", "F#"
+    std::string bassText;  // the bass note as given after "/" or in " ( )", or empty
+    bool noChord = false;  // "N.C.", "NC": no chord, no tones, no error
 };
 
 // A note name: a letter A to G, then up to two sharps or two flats. Returns
@@ -55,6 +58,16 @@ VoicingChordReading ReadChordName(std::string_view text, const ChordLibrary& lib
 // notes when no chord type has them ("C E G# B D (no chord type of Chords.dat
 // has these notes)").
 std::string ReadingFound(const VoicingChordReading& reading, std::string_view given);
+
+// The name Tavlo writes for what a reading holds, its bass included: the root
+// as given, the library type of all its notes, and a bass that is not the
+// root in Tavlo's " (F#)" ("D/F#" is "D (F#)", "Am/G" is "Am7 (G)"); empty
+// when no chord type has these notes.
+std::string WrittenName(const VoicingChordReading& reading, const ChordLibrary& library);
+
+// The pitch classes a reading holds, the root first and the bass last when
+// it is no tone of the chord.
+std::vector<int> ReadingPitchClasses(const VoicingChordReading& reading);
 
 // Notes separated by blanks or commas, the root first: "C E G Bb". The tones
 // take the names of the library's chord type that holds exactly these notes

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/chord_naming.h"
+#include "analysis/template_chords.h"
 #include "base/number_text.h"
 #include "state/chord_template.h"
 #include "state/current_strings.h"
@@ -14,8 +15,10 @@ namespace tavlo {
 
 namespace {
 
-ScanSettings CurrentScanSettings(const ScanState& scan) {
-    return {scan.ScanMatchMode, scan.BassMode == 1, scan.EnharmonicEquivalents};
+ScanSettings CurrentScanSettings(Tavlo& tavlo) {
+    const ScanState& scan = tavlo.scan;
+    return {scan.ScanMatchMode, scan.BassMode == 1, scan.EnharmonicEquivalents,
+            PlayerRootSpellings(tavlo)};
 }
 
 void SelectChord(Tavlo& tavlo) {
@@ -25,7 +28,8 @@ void SelectChord(Tavlo& tavlo) {
         return;
     }
     const ChordRecord& entry = scan.ScanResults[static_cast<std::size_t>(scan.SelectedScanResult)];
-    BuildSelectedChord(tavlo.chords, entry, scan.EnharmonicEquivalents, scan.SelectedChord);
+    BuildSelectedChord(tavlo.chords, entry, scan.EnharmonicEquivalents, scan.SelectedChord,
+                       PlayerRootSpellings(tavlo));
 }
 
 // Each played string is named as a tone of the selected chord; with no chord
@@ -58,17 +62,30 @@ void BuildStatusLineWithShape(Tavlo& tavlo) {
     BuildStatusLine(scan.SelectedChord, scan.statusText);
     if (!tavlo.player.CapoKeepsShape) return;
     const std::string shape =
-        CapoShapeName(tavlo.chords, scan.SelectedChord, tavlo.instruments.CurrentCapo);
+        CapoShapeName(tavlo.chords, scan.SelectedChord, tavlo.instruments.CurrentCapo,
+                      PlayerRootSpellings(tavlo));
     if (!shape.empty())
         scan.statusText.insert(scan.SelectedChord.Name.size(), ", " + shape + " shape");
 }
 
 }  // namespace
 
+const RootSpellings* PlayerRootSpellings(Tavlo& tavlo) {
+    if (!tavlo.player.PlayerSpelling) return nullptr;
+    const TemplateState& key = tavlo.tmpl;
+    const unsigned steps = key.NoModeFlag ? 0u : ModeMask(tavlo.chords, key.TemplateModeIndex);
+    ScanState& scan = tavlo.scan;
+    scan.playerRoots = KeyRootSpellings(key.TemplateKey, steps);
+    if (scan.typedRoot >= 0 && scan.typedRoot < 12 && !scan.typedRootName.empty()) {
+        scan.playerRoots[static_cast<std::size_t>(scan.typedRoot)] = scan.typedRootName;
+    }
+    return &scan.playerRoots;
+}
+
 void ListScanResults(Tavlo& tavlo) {
     ScanState& scan = tavlo.scan;
     scan.ScanResultCount = ListChordNames(tavlo.chords, ReadFingeredNotes(tavlo),
-                                          CurrentScanSettings(scan), scan.ScanResults);
+                                          CurrentScanSettings(tavlo), scan.ScanResults);
 }
 
 void ScanChord(Tavlo& tavlo) {

@@ -3,9 +3,16 @@
 
 #include <array>
 
+#include "theory/player_spelling.h"
+
 namespace tavlo {
 
 struct Tavlo;
+
+// The roots as players write them in the template's key and mode (the key
+// alone without a mode), a typed root as typed; nothing while the option is
+// off, when every root keeps its sharp name.
+const RootSpellings* PlayerRootSpellings(Tavlo& tavlo);
 
 inline constexpr std::array<const char*, 5> kMatchModeTexts = {
     "Match exactly", "Match loosely", "Match very loosely", "Match bass as root",

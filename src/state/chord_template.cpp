@@ -110,7 +110,7 @@ void CalculateTemplateChordList(Tavlo& tavlo) {
     TemplateState& state = tavlo.tmpl;
     state.TemplateChordCount =
         ListTemplateChords(tavlo.chords, state.TemplateKey, state.TemplateModeIndex,
-                           state.NoModeFlag, state.TemplateChordList);
+                           state.NoModeFlag, state.TemplateChordList, PlayerRootSpellings(tavlo));
 }
 
 void UpdateTemplateChordList(Tavlo& tavlo) {
@@ -153,7 +153,8 @@ void UpdateChordTemplate(Tavlo& tavlo) {
         hasChord = !windowOpen;
     }
     if (hasChord && TemplateChordExists(tavlo) && state.TemplateMode != kTemplateNone) {
-        SpellTemplateChord(tavlo.chords, tavlo.scan.EnharmonicEquivalents, tavlo.tmpl.Template);
+        SpellTemplateChord(tavlo.chords, tavlo.scan.EnharmonicEquivalents, tavlo.tmpl.Template,
+                           PlayerRootSpellings(tavlo));
     } else {
         ClearTemplateSlots(state.Template);
     }

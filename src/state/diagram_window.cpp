@@ -89,4 +89,10 @@ ChartInput ChartInputFromState(const Tavlo& tavlo) {
     return input;
 }
 
+ChartInput PrintedChartFromState(const Tavlo& tavlo) {
+    ChartInput input = ChartInputFromState(tavlo);
+    input.startAtLowestFret = true;
+    return input;
+}
+
 }  // namespace tavlo

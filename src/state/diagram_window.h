@@ -33,4 +33,11 @@ void OnChartReleased(Tavlo& tavlo);
 // The chart as the current state and layout options give it.
 ChartInput ChartInputFromState(const Tavlo& tavlo);
 
+// The chart as it leaves the program (exports, the clipboard, tavlo-name
+// --chart), drawn as chord books draw a grip whatever the window shows: from
+// its lowest fret, the fret number beside the first row, the nut only where
+// the chart starts at it; mirrored when Tavlo.opt says "LeftHanded". Finger
+// numbers, once the program has them, follow Tavlo.opt here too.
+ChartInput PrintedChartFromState(const Tavlo& tavlo);
+
 }  // namespace tavlo

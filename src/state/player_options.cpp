@@ -4,6 +4,7 @@
 
 #include "files/options.h"
 #include "state/chord_scan.h"
+#include "state/chord_template.h"
 #include "state/log.h"
 #include "state/option_reads.h"
 #include "state/tavlo.h"
@@ -15,6 +16,7 @@ void ReadPlayerOptions(Tavlo& tavlo) {
     tavlo.player.ChartStartsAtLowestFret =
         ReadBoolOption(tavlo, kChartStartsAtLowestFretKey, false);
     tavlo.player.LeftHanded = ReadBoolOption(tavlo, kLeftHandedKey, false);
+    tavlo.player.PlayerSpelling = ReadBoolOption(tavlo, kPlayerSpellingKey, false);
 }
 
 void SetCapoKeepsShape(Tavlo& tavlo, bool on) {
@@ -34,6 +36,12 @@ void SetLeftHanded(Tavlo& tavlo, bool on) {
     if (on == tavlo.player.LeftHanded) return;
     tavlo.player.LeftHanded = on;
     SetOption(tavlo.options, kLeftHandedKey, BoolOptionText(on));
+}
+
+void SetPlayerSpelling(Tavlo& tavlo, bool on) {
+    if (on == tavlo.player.PlayerSpelling) return;
+    tavlo.player.PlayerSpelling = on;
+    SetOption(tavlo.options, kPlayerSpellingKey, BoolOptionText(on));
 }
 
 namespace {
@@ -59,6 +67,16 @@ void OnLeftHandedChosen(Tavlo& tavlo, bool on) {
     views.DrawFingerboardDots();
     views.UpdateChordDiagram();
     views.UpdateVoicings();
+}
+
+void OnPlayerSpellingChosen(Tavlo& tavlo, bool on) {
+    LogOption(tavlo, kPlayerSpellingKey, on);
+    if (on == tavlo.player.PlayerSpelling) return;
+    SetPlayerSpelling(tavlo, on);
+    tavlo.scan.KeepScanSelection = true;
+    UpdateTemplateChordList(tavlo);
+    UpdateChordTemplate(tavlo);
+    ScanAndRedraw(tavlo);
 }
 
 }  // namespace tavlo

@@ -12,6 +12,7 @@ struct Tavlo;
 inline constexpr std::string_view kCapoKeepsShapeKey = "CapoKeepsShape";
 inline constexpr std::string_view kChartStartsAtLowestFretKey = "ChartStartsAtLowestFret";
 inline constexpr std::string_view kLeftHandedKey = "LeftHanded";
+inline constexpr std::string_view kPlayerSpellingKey = "PlayerSpelling";
 
 // Once the options file is read; each is off when missing or unreadable.
 void ReadPlayerOptions(Tavlo& tavlo);
@@ -20,6 +21,7 @@ void ReadPlayerOptions(Tavlo& tavlo);
 void SetCapoKeepsShape(Tavlo& tavlo, bool on);
 void SetChartStartsAtLowestFret(Tavlo& tavlo, bool on);
 void SetLeftHanded(Tavlo& tavlo, bool on);
+void SetPlayerSpelling(Tavlo& tavlo, bool on);
 
 // The Options menu's "Capo Keeps the Shape": logs, keeps the value, and the
 // chord window's status line names the shape, or stops naming it. The grip
@@ -30,5 +32,9 @@ void OnCapoKeepsShapeChosen(Tavlo& tavlo, bool on);
 // (its neck, labels, dots and capo), the chord chart and the Voicings grips
 // are drawn again the other way round.
 void OnLeftHandedChosen(Tavlo& tavlo, bool on);
+
+// General Options' "Spell as players write": logs, keeps the value, and the
+// chord is named and spelled again, template included.
+void OnPlayerSpellingChosen(Tavlo& tavlo, bool on);
 
 }  // namespace tavlo

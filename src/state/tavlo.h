@@ -87,6 +87,11 @@ struct ScanState {
     // as the window opened with it or as the box was last clicked. General
     // Options changes the setting but not the box.
     bool SharpCheckShown = false;
+    // The roots as players write them in the template's key, when the
+    // player's spelling is on; a typed chord's root keeps its own spelling.
+    RootSpellings playerRoots{};
+    int typedRoot = -1;  // pitch class of a typed name's root, -1 without one
+    NoteText typedRootName;
     std::string statusText;            // the chord diagram's status line
     std::string missingIntervalsText;  // "Missing intervals: ..." or empty
     ChoiceList resultList;             // Combo1 of the chord diagram window
@@ -135,6 +140,7 @@ struct PlayerOptions {
     bool CapoKeepsShape = false;           // a capo change moves the grip with it
     bool ChartStartsAtLowestFret = false;  // the chord chart starts at the grip
     bool LeftHanded = false;               // necks and charts mirrored
+    bool PlayerSpelling = false;           // names spelled as players write them
 };
 
 // Chord files: the record of the last file read or written, and the archiver.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/quoted.h"
 #include "files/options.h"
 #include "state/current_neck.h"
 #include "state/fingering_ops.h"
@@ -175,6 +176,7 @@ void OnVoicingsChordTyped(Tavlo& tavlo, const std::string& text) {
         TakeTemplateChord(tavlo);
     } else {
         VoicingChordReading reading = ReadVoicingChord(given, tavlo.chords);
+        if (reading.noChord) reading.error = Quoted(given) + " is no chord: it has no grips";
         if (!reading.error.empty()) {
             v.error = reading.error;
             tavlo.views->UpdateVoicings();

@@ -131,4 +131,12 @@ std::string LookupIntervalNote(std::string_view intervalName, std::string_view r
     return NoteLookupTable()[tableRow][static_cast<std::size_t>(column)];
 }
 
+std::string SpellIntervalAbove(std::string_view intervalName, std::string_view rootName) {
+    if (intervalName.empty()) return "";
+    const int row = IntervalRow(intervalName);
+    if (row < 0 || rootName.empty() || rootName[0] < 'A' || rootName[0] > 'G') return "?";
+    const SimpleInterval& interval = kSimpleIntervals[static_cast<std::size_t>(row)];
+    return IntervalSpelling(rootName, interval.degree, interval.semitones);
+}
+
 }  // namespace tavlo

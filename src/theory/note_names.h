@@ -18,4 +18,9 @@ const std::array<std::array<std::string, 17>, 31>& NoteLookupTable();
 std::string LookupIntervalNote(std::string_view intervalName, std::string_view rootName,
                                bool enharmonic);
 
+// The interval spelling above any root spelling, a letter with accidentals
+// ("Cb", "E#" too): the letter by the degree, the accidentals by the
+// distance. "?" for an interval name the table does not hold, "" for none.
+std::string SpellIntervalAbove(std::string_view intervalName, std::string_view rootName);
+
 }  // namespace tavlo

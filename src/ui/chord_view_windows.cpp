@@ -63,11 +63,11 @@ void ChordViewWindows::CopyDiagramToClipboard() {
     const qreal density = screen != nullptr ? screen->devicePixelRatio() : 1.0;
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setImage(RenderChordChart(ChartInputFromState(tavlo_), 2 * density));
+    clipboard->setImage(RenderChordChart(PrintedChartFromState(tavlo_), 2 * density));
 }
 
 void ChordViewWindows::ExportChordChart(QWidget* parent) {
-    const ChartInput chart = ChartInputFromState(tavlo_);
+    const ChartInput chart = PrintedChartFromState(tavlo_);
     ExportChartSheet(parent, "Export Chord Chart", chart.title, ChartSheet{"", {chart}},
                      exportFolder_);
 }

@@ -21,10 +21,10 @@ GeneralOptionsForm::GeneralOptionsForm(Tavlo& tavlo, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(TwipsSize(3300, 2295));
+    setFixedSize(TwipsSize(3300, 2670));
     frame_ = new QGroupBox("Notes presentation", this);
     frame_->setObjectName("Frame1");
-    frame_->setGeometry(TwipsRect(120, 90, 3060, 1140));
+    frame_->setGeometry(TwipsRect(120, 90, 3060, 1515));
     sharpOption_ = new QRadioButton("Sharps", frame_);
     sharpOption_->setObjectName("SharpOption");
     sharpOption_->setGeometry(TwipsRect(240, 330, 2700, 300));
@@ -33,15 +33,22 @@ GeneralOptionsForm::GeneralOptionsForm(Tavlo& tavlo, QWidget* parent)
     flatOption_->setObjectName("FlatOption");
     flatOption_->setGeometry(TwipsRect(240, 705, 2700, 300));
     flatOption_->setToolTip("Each chord note spelled by its interval: C Eb G");
+    playerSpellingCheck_ = new QCheckBox("S&pell as players write", frame_);
+    playerSpellingCheck_->setObjectName("PlayerSpellingCheck");
+    playerSpellingCheck_->setGeometry(TwipsRect(240, 1080, 2700, 300));
+    playerSpellingCheck_->setToolTip(
+        "Roots as lead sheets in the template's key write them, each note from its root, "
+        "no double sharps or flats: Bb D F");
+    playerSpellingCheck_->setChecked(tavlo_.player.PlayerSpelling);
     leftHandedCheck_ = new QCheckBox("&Left-handed", this);
     leftHandedCheck_->setObjectName("LeftHandedCheck");
-    leftHandedCheck_->setGeometry(TwipsRect(240, 1320, 2940, 300));
+    leftHandedCheck_->setGeometry(TwipsRect(240, 1695, 2940, 300));
     leftHandedCheck_->setToolTip(
         "Fingerboard and chord charts mirrored: the lowest string on the right");
     leftHandedCheck_->setChecked(tavlo_.player.LeftHanded);
     command1_ = new QPushButton("Close", this);
     command1_->setObjectName("Command1");
-    command1_->setGeometry(TwipsRect(1980, 1740, 1200, 390));
+    command1_->setGeometry(TwipsRect(1980, 2115, 1200, 390));
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &QDialog::accept);
     // Centred across the screen, a third of the free height down.
@@ -53,6 +60,8 @@ GeneralOptionsForm::GeneralOptionsForm(Tavlo& tavlo, QWidget* parent)
     connect(flatOption_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) OnNotesPresentationChosen(tavlo_, false);
     });
+    connect(playerSpellingCheck_, &QCheckBox::toggled, this,
+            [this](bool on) { OnPlayerSpellingChosen(tavlo_, on); });
     connect(leftHandedCheck_, &QCheckBox::toggled, this,
             [this](bool on) { OnLeftHandedChosen(tavlo_, on); });
 }

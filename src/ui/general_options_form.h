@@ -1,6 +1,6 @@
 #pragma once
 // The General Options dialog: note names with sharps only, or spelled by
-// their intervals, and the left-handed neck. Each choice takes effect at
+// their intervals, or as players write them, and the left-handed neck. Each choice takes effect at
 // once; "Close" closes.
 
 #include <QDialog>
@@ -21,6 +21,7 @@ class GeneralOptionsForm : public QDialog {
 
     QRadioButton* SharpOption() const { return sharpOption_; }
     QRadioButton* FlatOption() const { return flatOption_; }
+    QCheckBox* PlayerSpellingCheck() const { return playerSpellingCheck_; }
     QCheckBox* LeftHandedCheck() const { return leftHandedCheck_; }
     QPushButton* CloseCommand() const { return command1_; }
 
@@ -33,6 +34,7 @@ class GeneralOptionsForm : public QDialog {
     QGroupBox* frame_ = nullptr;
     QRadioButton* sharpOption_ = nullptr;
     QRadioButton* flatOption_ = nullptr;
+    QCheckBox* playerSpellingCheck_ = nullptr;
     QCheckBox* leftHandedCheck_ = nullptr;
     QPushButton* command1_ = nullptr;
 };

@@ -81,4 +81,31 @@ expect_refused "--left-handed without --chart"
 run "${guitar[@]}" --chart "$work/c.png"
 expect_refused "no chord"
 
+# --- charts as chord books draw them ----------------------------------------
+if command -v python3 >/dev/null; then
+    # A typed name keeps its spelling: Bb D F, never A# C## E#.
+    run "${guitar[@]}" --chart "$work/bb.svg" Bb
+    expect_status 0 "Bb"
+    texts=$(svg_texts "$work/bb.svg") || fail "Bb: the SVG does not parse"
+    [ "$(sed -n 1p <<<"$texts")" = "Bb" ] || fail "Bb: the chart is not titled Bb: $texts"
+    grep -qx "D" <<<"$texts" || fail "Bb: no note name D: $texts"
+    grep -q "#" <<<"$texts" && fail "Bb: a sharp among the names: $texts"
+    # A barre up the neck starts at its lowest fret, numbered beside the first row.
+    run "${guitar[@]}" --chart "$work/a5.svg" 577655
+    texts=$(svg_texts "$work/a5.svg")
+    grep -qx "5" <<<"$texts" || fail "577655: no fret number 5: $texts"
+fi
+# Tavlo.opt's LeftHanded=1 mirrors the charts; --right-handed overrides it.
+lefty="$work/lefty"
+mkdir -p "$lefty"
+cp "$(dirname "$namer")"/{Chords.dat,Instrums.dat,Tavlo.ini,Tavlo.opt} "$lefty/"
+printf 'LeftHanded=1\r\n' >>"$lefty/Tavlo.opt"
+run "${guitar[@]}" --chart "$work/right.png" 133211
+run "${guitar[@]}" --chart "$work/left.png" --left-handed 133211
+run --data "$lefty" "${guitar[@]}" --chart "$work/opt-left.png" 133211
+expect_status 0 "LeftHanded=1"
+cmp -s "$work/left.png" "$work/opt-left.png" || fail "LeftHanded=1: not the left-handed chart"
+run --data "$lefty" "${guitar[@]}" --chart "$work/opt-right.png" --right-handed 133211
+cmp -s "$work/right.png" "$work/opt-right.png" || fail "--right-handed: not the right-handed chart"
+
 finish "tavlo-name --chart"

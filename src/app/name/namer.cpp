@@ -11,6 +11,7 @@
 #include "state/instruments_file.h"
 #include "state/messages.h"
 #include "state/options_file.h"
+#include "state/player_options.h"
 #include "state/tavlo.h"
 #include "state/theory_tables.h"
 #include "state/tuning_options.h"
@@ -89,9 +90,11 @@ std::string Namer::ReadDataFiles() {
     if (problem.empty() && useInstruments) problem = ReadDataFile(InstrumentsFile, "Instrums.dat");
     // The octave marks of the instruments read come from Tavlo.opt beside
     // them; a missing or unreadable file only means no marks.
-    if (problem.empty() && useInstruments) {
+    // So do the player's options (how names are spelled), with any strings.
+    if (problem.empty()) {
         ReadOptionsFile(tavlo);
-        ApplyTuningOptions(tavlo);
+        ReadPlayerOptions(tavlo);
+        if (useInstruments) ApplyTuningOptions(tavlo);
     }
     return problem;
 }
@@ -181,6 +184,9 @@ void Namer::SetRecognitionOptions() {
     tavlo.scan.ScanMatchMode = options_.matchMode;
     tavlo.scan.BassMode = options_.hideBass ? 1 : 0;
     tavlo.scan.EnharmonicEquivalents = options_.sharps;
+    // Plain sharps asked for on the command line win over Tavlo.opt's
+    // spelling as players write.
+    if (options_.sharps) tavlo.player.PlayerSpelling = false;
     tavlo.tmpl.TemplateMode = 1;
     tavlo.windows = WindowState{};
     tavlo.windows.DiagramWindowOpen = true;

@@ -121,7 +121,10 @@ bool SetSwitch(NamerOptions& options, std::string_view name) {
     if (name == "--midi") return options.midi = true;
     if (name == "--help" || name == "-h") return options.help = true;
     if (name == "--version") return options.version = true;
-    if (kChartsBuilt && name == "--left-handed") return options.leftHanded = true;
+    if (kChartsBuilt && (name == "--left-handed" || name == "--right-handed")) {
+        options.leftHanded = name == "--left-handed";
+        return true;
+    }
     return false;
 }
 
@@ -176,7 +179,9 @@ std::string CheckCombination(const NamerOptions& options) {
     if (options.midi) return CheckMidiCombination(options);
     if (options.landingMs) return "--landing goes with --midi";
     if (options.chart) return CheckChartCombination(options);
-    if (options.leftHanded || options.scale) return "--left-handed and --scale go with --chart";
+    if (options.leftHanded || options.scale) {
+        return "--left-handed, --right-handed and --scale go with --chart";
+    }
     if (options.cff) return CheckChordFileCombination(options);
     if (options.tuning && options.notes) return "--tuning and --notes cannot be used together";
     if (options.voicings && (options.batch || !options.frets.empty())) {
@@ -264,13 +269,18 @@ Options:
                      (every name of very-loose, the one a player would say
                      first)
   --hide-bass        no bass note after the chord name
-  --sharps           spell the chord notes with sharps only
+  --sharps           spell the chord notes with sharps only, also when
+                     Tavlo.opt says PlayerSpelling=1 (roots as lead sheets
+                     in C write them, Bb D F, no double sharps or flats)
   --json             print one JSON object
   --batch            read one FRETS per line from standard input and print
                      one JSON object per line
   --voicings CHORD   list every grip of CHORD, best first: a name as Tavlo
-                     writes it ("C", "Cmaj7", "F#m7b5", "D/F#") or its
-                     notes with the root first ("C E G Bb")
+                     writes it ("C", "Cmaj7", "F#m7b5", "D/F#"), a chord
+                     symbol ("CMA7", "C-7", "Ch7", "C7alt", "C67"), or its
+                     notes with the root first ("C E G Bb"); "N.C." has no
+                     grips. With --json also "name" (as Tavlo writes it)
+                     and "notes" (pitch classes, C = 0, the bass included)
   --bass NOTE        with --voicings: only grips with NOTE as lowest note
   --span N           with --voicings: frets the hand spans, 3 to 6 (4)
   --limit N          with --voicings: list only the first N grips

@@ -47,7 +47,8 @@ struct NamerOptions {
     std::vector<std::string> files;  // the positional arguments as given
     // --chart: a chart of each positional argument (frets or a chord name) into one file.
     std::optional<std::filesystem::path> chart;
-    bool leftHanded = false;
+    // --left-handed or --right-handed; else Tavlo.opt's "LeftHanded".
+    std::optional<bool> leftHanded;
     // --midi: the positional arguments are MIDI files, their chords named over time.
     bool midi = false;
     std::optional<int> landingMs;  // how long keys hold before they count as a chord

@@ -19,24 +19,41 @@ namespace {
 struct ChordReading {
     VoicingChord chord;
     std::string error;
-    std::string found;  // what the text was read as, when not the text itself
+    std::string found;       // what the text was read as, when not the text itself
+    std::string name;        // the name Tavlo writes for it, empty when no type has its notes
+    std::vector<int> notes;  // its pitch classes, the bass included
 };
 
 ChordReading ReadChord(const Tavlo& tavlo, const NamerOptions& options) {
     VoicingChordReading reading = ReadVoicingChord(*options.voicings, tavlo.chords);
     const std::string found = ReadingFound(reading, *options.voicings);
-    if (!reading.error.empty() || !options.bass) return {reading.chord, reading.error, found};
+    if (!reading.error.empty()) return {reading.chord, reading.error, found, {}, {}};
+    if (!options.bass) {
+        return {reading.chord,
+                {},
+                found,
+                WrittenName(reading, tavlo.chords),
+                ReadingPitchClasses(reading)};
+    }
     const int bass = ReadNoteName(*options.bass);
     if (bass < 0) {
         return {{},
                 "--bass: \"" + *options.bass + "\" is not a note name (write C, C#, Db, ... B)",
+                {},
+                {},
                 {}};
     }
     if (reading.chord.bass >= 0 && reading.chord.bass != bass) {
-        return {{}, "--bass names another bass than the chord \"" + *options.voicings + "\"", {}};
+        return {{},
+                "--bass names another bass than the chord \"" + *options.voicings + "\"",
+                {},
+                {},
+                {}};
     }
     reading.chord.bass = bass;
-    return {reading.chord, {}, found};
+    reading.bassText = *options.bass;
+    return {
+        reading.chord, {}, found, WrittenName(reading, tavlo.chords), ReadingPitchClasses(reading)};
 }
 
 std::string JoinedNames(const std::vector<std::string>& names, const char* separator) {
@@ -68,9 +85,13 @@ std::string VoicingJson(const Voicing& voicing, const VoicingChord& chord) {
     return out;
 }
 
-void WriteJson(std::ostream& out, const std::string& given, const std::vector<Voicing>& voicings,
-               std::size_t shown, const VoicingChord& chord) {
-    out << "{\"chord\":" << JsonString(given) << ",\"voicings\":[";
+void WriteJson(std::ostream& out, const std::string& given, const ChordReading& reading,
+               const std::vector<Voicing>& voicings, std::size_t shown) {
+    const VoicingChord& chord = reading.chord;
+    std::vector<std::string> notes;
+    for (int pitchClass : reading.notes) notes.push_back(std::to_string(pitchClass));
+    out << "{\"chord\":" << JsonString(given) << ",\"name\":" << JsonString(reading.name)
+        << ",\"notes\":[" << JoinedNames(notes, ",") << "],\"voicings\":[";
     for (std::size_t i = 0; i < shown; ++i) {
         if (i > 0) out << ',';
         out << VoicingJson(voicings[i], chord);
@@ -108,12 +129,15 @@ int RunVoicings(const Tavlo& tavlo, const NamerOptions& options, std::ostream& o
         err << "tavlo-name: " << reading.error << '\n';
         return kExitBadInput;
     }
-    const std::vector<Voicing> voicings = FindVoicings(CurrentVoicingNeck(tavlo), reading.chord,
-                                                       options.span.value_or(kDefaultVoicingSpan));
+    // "N.C." reads as no chord: nothing sounds, so there is nothing to grip.
+    const std::vector<Voicing> voicings =
+        reading.chord.tones.empty() ? std::vector<Voicing>{}
+                                    : FindVoicings(CurrentVoicingNeck(tavlo), reading.chord,
+                                                   options.span.value_or(kDefaultVoicingSpan));
     std::size_t shown = voicings.size();
     if (options.limit) shown = std::min(shown, static_cast<std::size_t>(*options.limit));
     if (options.json) {
-        WriteJson(out, *options.voicings, voicings, shown, reading.chord);
+        WriteJson(out, *options.voicings, reading, voicings, shown);
     } else {
         WriteText(out, *options.voicings, reading.found, voicings, shown, reading.chord);
     }

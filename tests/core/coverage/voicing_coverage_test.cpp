@@ -157,6 +157,38 @@ class VoicingCoverage : public ::testing::Test {
         }
     }
 
+    // Each voicing of the table named first in the ranked mode, the known
+    // misses aside, and listed. `highFirstString`: the first string sounds an
+    // octave up, as the ukulele's G.
+    void ExpectRankedFirst(const std::string& instrument, const std::string& table,
+                           const std::vector<KnownMiss>& misses, bool highFirstString) {
+        for (const Voicing& voicing : ReadVoicingTable(table)) {
+            SCOPED_TRACE(voicing.source + " " + FretsText(voicing.frets) + " " + voicing.name);
+            ASSERT_TRUE(Choose(instrument, voicing.tuning));
+            if (highFirstString) {
+                InstrumentLibrary& library = tavlo.instruments;
+                library.Instruments[static_cast<std::size_t>(library.CurrentInstrument)]
+                    .Tunings[static_cast<std::size_t>(library.CurrentTuning)]
+                    .Octaves[0] = 1;
+                UpdateOpenStringPitches(tavlo);
+            }
+            const auto chord = ParsePlayerChord(voicing.name);
+            ASSERT_TRUE(chord.has_value());
+            const auto type = PlayerChordType(tavlo.chords, *chord);
+            ASSERT_TRUE(type.has_value());
+            Scan(voicing.frets, kMatchAsPlayersNameIt);
+            bool known = false;
+            for (const KnownMiss& miss : misses) {
+                known =
+                    known || (FretsText(voicing.frets) == miss.frets && voicing.name == miss.name);
+            }
+            EXPECT_TRUE(Listed(*chord, *type)) << ResultNames();
+            EXPECT_EQ(NamedFirst(*chord, *type), !known)
+                << (known ? "a known miss is named first now: take it off the list"
+                          : "not first; the scan lists " + ResultNames());
+        }
+    }
+
     bool NamedFirst(const PlayerChord& chord, const std::string& type) const {
         if (tavlo.scan.ScanResultCount == 0) return false;
         const ChordRecord& first = tavlo.scan.ScanResults[0];
@@ -203,23 +235,31 @@ TEST_F(VoicingCoverage, ShellsAreNamedFirstWhenMatchedExactly) {
 // The ranked mode names each guitar voicing of the table first, the known
 // misses aside, and lists every one.
 TEST_F(VoicingCoverage, GuitarVoicingsAreNamedFirstAsPlayersNameIt) {
-    for (const Voicing& voicing : ReadVoicingTable("voicings_guitar.txt")) {
-        SCOPED_TRACE(voicing.source + " " + FretsText(voicing.frets) + " " + voicing.name);
-        ASSERT_TRUE(Choose("Guitar", voicing.tuning));
-        const auto chord = ParsePlayerChord(voicing.name);
-        ASSERT_TRUE(chord.has_value());
-        const auto type = PlayerChordType(tavlo.chords, *chord);
-        ASSERT_TRUE(type.has_value());
-        Scan(voicing.frets, kMatchAsPlayersNameIt);
-        bool known = false;
-        for (const KnownMiss& miss : kRankedMisses) {
-            known = known || (FretsText(voicing.frets) == miss.frets && voicing.name == miss.name);
-        }
-        EXPECT_TRUE(Listed(*chord, *type)) << ResultNames();
-        EXPECT_EQ(NamedFirst(*chord, *type), !known)
-            << (known ? "a known miss is named first now: take it off the list"
-                      : "not first; the scan lists " + ResultNames());
-    }
+    ExpectRankedFirst("Guitar", "voicings_guitar.txt", kRankedMisses, false);
+}
+
+// Ukulele voicings that "Match as players name it" does not name first, and why.
+// On the ukulele the lowest note is no bass to the ear, so these are ties of
+// equal cost that the scan's order (roots from the lowest note up) decides.
+const std::vector<KnownMiss> kUkuleleRankedMisses = {
+    {"0000", "Am7", "G C E A is C6 as much as Am7; C, the lowest note, comes first"},
+    {"1111", "Bbm7", "as above: C#6"},
+    {"2222", "Bm7", "as above: D6"},
+    {"3333", "Cm7", "as above: D#6"},
+    {"0201", "Gm6", "G Bb D E is also Em7b5, its E the lowest note"},
+    {"2423", "Am6", "as above: F#m7b5"},
+    {"2333", "Cm6", "as above: Am7b5"},
+    {"0101", "Gdim7", "a diminished seventh has four roots; the lowest note's is named"},
+    {"0200", "A7sus4", "G D E A is also Dsus4add9, D the lowest note"},
+    {"0213", "G7sus4", "G D F C is also Dm11 with its D lowest"},
+    {"0230", "Gsus2", "G D A is also Dsus4, D the lowest note"},
+    {"2200", "Asus4", "A D E is also Dsus2, D the lowest note"},
+};
+
+// The ukulele with its high G sounding above its C, as Tavlo.opt marks it:
+// its lowest note is no bass to the ear, so the ranking charges none.
+TEST_F(VoicingCoverage, UkuleleVoicingsAreNamedFirstAsPlayersNameIt) {
+    ExpectRankedFirst("Ukulele", "voicings_ukulele.txt", kUkuleleRankedMisses, true);
 }
 
 // Each rule of the ranking decides one case.

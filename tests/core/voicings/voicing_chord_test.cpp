@@ -139,7 +139,7 @@ TEST(ReadVoicingChord, ASymbolWithoutATypeKeepsItsTones) {
 
 TEST(ReadVoicingChord, RefusesWhatNamesNoChord) {
     const char* const texts[] = {"",      "H7",  "Cxyz", "CM7x",  "D/H",   "D/",
-                                 "C E X", "C C", "#m",   "C7alt", "Cadd3", "C7-"};
+                                 "C E X", "C C", "#m",   "C7alx", "Cadd3", "C7-"};
     for (const char* text : texts) {
         SCOPED_TRACE(text);
         EXPECT_NE(ReadVoicingChord(text, DeliveredChords()).error, "");
@@ -148,7 +148,8 @@ TEST(ReadVoicingChord, RefusesWhatNamesNoChord) {
 
 TEST(ReadVoicingChord, NamesTheWayToWriteAChord) {
     EXPECT_EQ(ReadVoicingChord("Cxyz", DeliveredChords()).error,
-              "\"Cxyz\" is not a chord name: write a root A to G (with # or b) followed by a "
+              "\"Cxyz\" is not a chord name: \"xyz\" is no part of a chord symbol; write a root A "
+              "to G (with # or b) followed by a "
               "chord type of Chords.dat or a chord symbol, as in \"C\", \"Am7\", \"CM7\", "
               "\"F#m7b5\" or \"Bb7(#9)\", or give its notes with the root first, as in "
               "\"C E G Bb\"");

@@ -4,6 +4,7 @@
 #include <QString>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,10 +32,14 @@ bool IsChordName(const std::string& given) {
     return !given.empty() && given[0] >= 'A' && given[0] <= 'G';
 }
 
-// The finder's first grip of the named chord, as frets tavlo-name reads.
-std::string FirstGrip(const Tavlo& tavlo, const std::string& name, std::string& frets) {
+// The finder's first grip of the named chord, as frets tavlo-name reads. The
+// chart spells the root as typed: "Bb" is Bb D F, not A# C## E#.
+std::string FirstGrip(Tavlo& tavlo, const std::string& name, std::string& frets) {
     const VoicingChordReading reading = ReadVoicingChord(name, tavlo.chords);
     if (!reading.error.empty()) return "\"" + name + "\": " + reading.error;
+    if (reading.noChord) return "\"" + name + "\": no chord to draw";
+    tavlo.scan.typedRoot = reading.chord.root;
+    tavlo.scan.typedRootName = reading.rootText;
     const std::vector<Voicing> grips = FindVoicings(CurrentVoicingNeck(tavlo), reading.chord);
     if (grips.empty()) {
         return "\"" + name + "\": no grip within " + std::to_string(kDefaultVoicingSpan) +
@@ -44,7 +49,7 @@ std::string FirstGrip(const Tavlo& tavlo, const std::string& name, std::string& 
     return {};
 }
 
-DrawnChord Draw(Namer& namer, const std::string& given, bool leftHanded) {
+DrawnChord Draw(Namer& namer, const std::string& given, std::optional<bool> leftHanded) {
     DrawnChord drawn;
     drawn.frets = given;
     if (IsChordName(given)) {
@@ -52,12 +57,13 @@ DrawnChord Draw(Namer& namer, const std::string& given, bool leftHanded) {
         if (!drawn.error.empty()) return drawn;
     }
     const Naming naming = namer.Name(drawn.frets);
+    namer.State().scan.typedRoot = -1;
     if (!naming.error.empty()) {
         drawn.error = "\"" + given + "\": " + naming.error;
         return drawn;
     }
-    drawn.chart = ChartInputFromState(namer.State());
-    drawn.chart.leftHanded = leftHanded;
+    drawn.chart = PrintedChartFromState(namer.State());
+    if (leftHanded) drawn.chart.leftHanded = *leftHanded;
     // A name given is the chart's title; frets that no chord fits show themselves.
     if (IsChordName(given)) {
         drawn.chart.title = given;
@@ -104,7 +110,7 @@ class PaintingApplication {
 int RunChart(Namer& namer, const NamerOptions& options, const char* argv0, std::ostream& out,
              std::ostream& err) {
     Tavlo& tavlo = namer.State();
-    // "Start at the lowest fret" as the program keeps it in Tavlo.opt.
+    // "Left-handed" as the program keeps it in Tavlo.opt.
     ReadPlayerOptions(tavlo);
     ChartSheet sheet;
     std::vector<std::string> lines;
@@ -134,7 +140,9 @@ const char* ChartUsageText() {
     return R"(
 Chord charts (tavlo-name --chart FILE CHORD...):
   --chart FILE       draw a chord chart of each CHORD into FILE, as the chord
-                     window draws it (the workspace's Diagram Layout): a .png
+                     window draws it (the workspace's Diagram Layout), but
+                     from the grip's lowest fret with its number beside the
+                     first row, and the nut only at the nut: a .png
                      or .svg picture with the charts in rows, or a .pdf with
                      as many A4 pages as they need; one CHORD gives a picture
                      of one chart. A CHORD is frets ("320003") or a chord
@@ -145,6 +153,8 @@ Chord charts (tavlo-name --chart FILE CHORD...):
                      written, when a chord cannot be drawn or FILE cannot
                      be written
   --left-handed      with --chart: the charts mirrored, lowest string right
+                     (the default when Tavlo.opt says LeftHanded=1)
+  --right-handed     with --chart: not mirrored, whatever Tavlo.opt says
   --scale N          with --chart and a .png: N times the screen size, 1 to 8
                      (default 2)
 )";
