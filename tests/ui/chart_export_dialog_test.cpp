@@ -57,7 +57,7 @@ TEST_P(ChartExportDialogTest, AnEndingAddedToTheNameAsksBeforeReplacing) {
             question = box->text();
             box->button(answer)->click();
         });
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own, as its Save button
     });
     QString folder = dir.path();
 
