@@ -17,6 +17,8 @@ constexpr int kMaxCapo = 12;
 constexpr std::array<std::string_view, 5> kModeWords = {"exact", "loose", "very-loose", "bass",
                                                         "ranked"};
 
+constexpr int kRankedMode = 4;
+
 bool IsValueOption(std::string_view name) {
     return name == "--data" || name == "--instrument" || name == "--tuning" || name == "--notes" ||
            name == "--capo" || name == "--mode" || name == "--voicings" || name == "--bass" ||
@@ -89,7 +91,10 @@ std::string SetValue(NamerOptions& options, std::string_view name, const std::st
         options.capoGiven = true;
         return ReadCapo(value, options.capo);
     }
-    if (name == "--mode") return ReadMode(value, options.matchMode);
+    if (name == "--mode") {
+        options.modeGiven = true;
+        return ReadMode(value, options.matchMode);
+    }
     if (name == "--voicings") options.voicings = value;
     if (name == "--bass") options.bass = value;
     if (name == "--span") return ReadWholeNumber(name, value, 3, 6, options.span);
@@ -110,6 +115,7 @@ bool SetSwitch(NamerOptions& options, std::string_view name) {
     if (name == "--json") return options.json = true;
     if (name == "--batch") return options.batch = true;
     if (name == "--cff") return options.cff = true;
+    if (name == "--listen") return options.listen = true;
     if (name == "--help" || name == "-h") return options.help = true;
     if (name == "--version") return options.version = true;
     if (kChartsBuilt && name == "--left-handed") return options.leftHanded = true;
@@ -151,8 +157,19 @@ std::string CheckChartCombination(const NamerOptions& options) {
     return {};
 }
 
+// Each positional argument is a recording; the instrument hears it.
+std::string CheckListenCombination(const NamerOptions& options) {
+    if (options.batch || options.cff || options.voicings || options.wav || options.chart) {
+        return "--listen names recordings; it cannot be used with --batch, --cff, --voicings, "
+               "--wav or --chart";
+    }
+    if (options.files.empty()) return "no recordings given";
+    return {};
+}
+
 std::string CheckCombination(const NamerOptions& options) {
     if (options.help || options.version) return {};
+    if (options.listen) return CheckListenCombination(options);
     if (options.chart) return CheckChartCombination(options);
     if (options.leftHanded || options.scale) return "--left-handed and --scale go with --chart";
     if (options.cff) return CheckChordFileCombination(options);
@@ -209,6 +226,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
         if (!parsed.error.empty()) return parsed;
     }
     parsed.error = CheckCombination(options);
+    // A heard chord is named as a player would name it first.
+    if (options.listen && !options.modeGiven) options.matchMode = kRankedMode;
     return parsed;
 }
 
@@ -217,6 +236,7 @@ const char* UsageText() {
        tavlo-name [OPTIONS] --batch < FILE
        tavlo-name [OPTIONS] --voicings CHORD
        tavlo-name [OPTIONS] --cff FILE...
+       tavlo-name [OPTIONS] --listen FILE...
 
 Names the chord that a fingering sounds, or lists the grips of a chord.
 
@@ -253,6 +273,13 @@ Options:
                      capo and frets; a chord type the file brings takes part.
                      Nothing is saved. One line per file; exit status 2 when
                      any file could not be named
+  --listen FILE...   name the strum recorded in each sound file (WAV, FLAC,
+                     Ogg; 8 to 96 kHz; at most 60 seconds and 64 MB): the
+                     notes heard, the bass, the names (--mode ranked unless
+                     --mode is given) and the likeliest grip on the
+                     instrument. One line per file, or one JSON object per
+                     line with --json; exit status 2 when any file holds no
+                     chord ("no chord heard") or cannot be read
   --data DIR         read Chords.dat, Instrums.dat and Tavlo.ini from DIR
                      instead of the folder Tavlo uses (and Tavlo.opt, whose
                      octave marks raise re-entrant strings such as the
@@ -276,7 +303,8 @@ Tavlo.ini and can be written to, else in $XDG_DATA_HOME/tavlo
 (~/.local/share/tavlo), filled from the installed ones at the first use.
 
 Exit status: 0 when named (also when no chord fits), 2 on bad input or
-unreadable data files, and with --wav when no string sounds, no SoundFont is
+unreadable data files, with --listen when a file holds no chord or cannot
+be read, and with --wav when no string sounds, no SoundFont is
 installed or the file cannot be written (no file is left behind then).
 )";
 }
