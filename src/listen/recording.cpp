@@ -116,18 +116,22 @@ Recording ReadRecording(std::string_view bytes) {
 Recording ReadRecordingFile(const std::filesystem::path& path) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) return {{}, 0, "it is a folder"};
+    const std::string tooLarge =
+        "it is larger than " + std::to_string(kLargestFileBytes >> 20) + " MB";
+    if (std::filesystem::is_regular_file(path, error) &&
+        std::filesystem::file_size(path, error) > kLargestFileBytes) {
+        return {{}, 0, tooLarge};
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return {{}, 0, std::string("it cannot be opened (") + std::strerror(errno) + ")"};
-    // Read at most one byte more than allowed, so an endless source ends too.
+    // Read at most one block more than allowed, so an endless source ends too.
     std::string bytes;
     std::vector<char> block(1 << 16);
     while (in && bytes.size() <= kLargestFileBytes) {
         in.read(block.data(), static_cast<std::streamsize>(block.size()));
         bytes.append(block.data(), static_cast<std::size_t>(in.gcount()));
     }
-    if (bytes.size() > kLargestFileBytes) {
-        return {{}, 0, "it is larger than " + std::to_string(kLargestFileBytes >> 20) + " MB"};
-    }
+    if (bytes.size() > kLargestFileBytes) return {{}, 0, tooLarge};
     return ReadRecording(bytes);
 }
 
