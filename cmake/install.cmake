@@ -20,6 +20,7 @@ if(TARGET tavlo-name)
 endif()
 if(TARGET tavlo)
     install(TARGETS tavlo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS tavlo-microphone LIBRARY DESTINATION ${TAVLO_PLUGIN_DIR})
     install(FILES packaging/tavlo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES packaging/${TAVLO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -7,7 +7,7 @@ build=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-
 # Sound: the built-in synthesizer, its General MIDI SoundFont, external MIDI ports.
 build+=(libfluidsynth-dev timgm6mb-soundfont librtmidi-dev)
 # Hearing a strum: FFTW and libsndfile (opened at run time), the microphone.
-build+=(libfftw3-dev libsndfile1-dev)
+build+=(libfftw3-dev libsndfile1-dev qt6-multimedia-dev)
 test=(libgtest-dev googletest libbenchmark-dev clang-format)
 # The installed tree's checks, and cpack -G DEB (dpkg-shlibdeps, file).
 test+=(desktop-file-utils appstream dpkg-dev file)

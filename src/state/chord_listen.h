@@ -3,6 +3,7 @@
 // listens for, and the grip it chooses.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "analysis/voicing_finder.h"
@@ -28,5 +29,15 @@ struct HeardGrip {
 
 // Hears the recording and chooses the grip on the current neck.
 HeardGrip HearGrip(const Tavlo& tavlo, const std::vector<float>& samples, int sampleRate);
+
+// Texts the Listen button shows.
+inline constexpr const char* kNothingHeard = "no chord heard";
+inline constexpr const char* kNoGripHeard = "no grip on this instrument sounds the notes heard";
+
+// A recording from the microphone heard: its likeliest grip becomes the
+// fingering and every view follows, as a click on the fingerboard would do;
+// no data file changes. Logs what was heard. Returns what to tell the user
+// when nothing changed (nothing heard, no grip), else an empty text.
+std::string OnRecordingHeard(Tavlo& tavlo, const std::vector<float>& samples, int sampleRate);
 
 }  // namespace tavlo

@@ -16,7 +16,6 @@ namespace tavlo::name {
 namespace {
 
 constexpr int kOctave = 12;
-constexpr const char* kNothingHeard = "no chord heard";
 
 struct Heard {
     HeardGrip heard;
@@ -37,7 +36,7 @@ Heard HearFile(Namer& namer, const std::string& file) {
     } else if (!result.heard.chord.heard) {
         result.problem = kNothingHeard;
     } else if (!result.heard.grip) {
-        result.problem = "no grip on this instrument sounds the notes heard";
+        result.problem = kNoGripHeard;
     } else {
         result.naming = namer.Name(VoicingFretsText(*result.heard.grip));
         result.problem = result.naming.error;
