@@ -48,7 +48,11 @@ TEST_F(ListenTest, TheButtonSaysWhetherItCanListen) {
 TEST_F(ListenTest, AStrumFromTheMicrophoneBecomesTheFingering) {
     const char* strum = std::getenv("TAVLO_LISTEN_STRUM");
     if (strum == nullptr) GTEST_SKIP() << "needs the sound server of listen_microphone_test.sh";
-    Listen().CheckInput();
+    // The sound server's devices arrive a moment after Qt Multimedia connects.
+    for (int i = 0; i < 50 && !Listen().Button()->isEnabled(); ++i) {
+        Listen().CheckInput();
+        if (!Listen().Button()->isEnabled()) QTest::qWait(100);
+    }
     ASSERT_TRUE(Listen().Button()->isEnabled()) << Listen().Button()->toolTip().toStdString();
     app.Main().Menu().listen->trigger();
     EXPECT_EQ(Listen().Button()->text(), "Listening...");
