@@ -44,6 +44,7 @@ if(TARGET tavlo-name)
 endif()
 if(TARGET tavlo)
     install(TARGETS tavlo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(TARGETS tavlo-microphone LIBRARY DESTINATION ${TAVLO_PLUGIN_DIR})
     install(FILES ${TAVLO_PACKAGING_DIR}/tavlo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES packaging/${TAVLO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -82,10 +83,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 # dpkg-shlibdeps names the libraries the programs link (Qt 6 Widgets, RtMidi)
 # with their least versions; named here is what they open at run time: the Qt
-# platform plugins, FluidSynth and a General MIDI SoundFont.
+# platform plugins, FluidSynth and a General MIDI SoundFont, and for hearing
+# a strum FFTW and libsndfile.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libfluidsynth3 (>= 2.2), "
+    "qt6-qpa-plugins, libfluidsynth3 (>= 2.2), libfftw3-single3, libsndfile1, "
     "timgm6mb-soundfont | fluid-soundfont-gm | musescore-general-soundfont-small")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 include(CPack)

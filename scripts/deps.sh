@@ -9,6 +9,8 @@ build+=(libfluidsynth-dev timgm6mb-soundfont librtmidi-dev)
 # MIDI input through a JACK server when one runs. The three go in together:
 # apt would otherwise swap JACK's library and take RtMidi away with it.
 build+=(jackd2 libjack-jackd2-dev)
+# Hearing a strum: FFTW and libsndfile (opened at run time), the microphone.
+build+=(libfftw3-dev libsndfile1-dev qt6-multimedia-dev)
 test=(libgtest-dev googletest libbenchmark-dev clang-format)
 # The installed tree's checks, and cpack -G DEB (dpkg-shlibdeps, file).
 test+=(desktop-file-utils appstream dpkg-dev file)

@@ -33,7 +33,7 @@ echo "== load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 # A folder of Tavlo's own with the delivered files, all four views open.
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-cp "$build/bin/tavlo" "$build"/bin/*.dat "$build/bin/Tavlo.ini" "$build/bin/Tavlo.opt" \
+cp "$build/bin/tavlo" "$build/bin/libtavlo-microphone.so" "$build"/bin/*.dat "$build/bin/Tavlo.ini" "$build/bin/Tavlo.opt" \
     "$build/bin/Tavlo.Hlp" "$folder/"
 # The keyboard and notation windows' lines of the workspace: open them too.
 sed -i 's/^#FALSE#,0,5700\r$/#TRUE#,0,5700\r/; s/^#FALSE#,9900,5700\r$/#TRUE#,9900,5700\r/' \

@@ -23,6 +23,7 @@ case $target in
     fuzz_workspace) seeds=(data/Tavlo.ini tests/data/workspace_*.ini) ;;
     fuzz_chordfile) seeds=(tests/data/chord_*.cff) ;;
     fuzz_midifile) seeds=(tests/data/midi_*.mid) ;;
+    fuzz_recording) seeds=(tests/data/recording_*) ;;
     *) seeds=() ;;
 esac
 for seed in "${seeds[@]}"; do cp -n "$seed" "$corpus/" 2>/dev/null || true; done

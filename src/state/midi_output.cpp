@@ -74,17 +74,15 @@ void SoundChordKeys(Tavlo& tavlo, int action, const std::vector<int>& keys) {
     }
 }
 
-// The key of pitch number 0 on the instrument in use: the tuning's register
-// moves the strings, never the base note the options set.
-int SoundingBaseNote(const Tavlo& tavlo) {
-    return tavlo.midi.MidiBaseNote + tavlo.fingering.RegisterShift;
-}
-
 bool ChordSoundingOn(const Tavlo& tavlo) {
     return tavlo.midi.MidiEnabled && tavlo.midi.MidiSoundChordFlag;
 }
 
 }  // namespace
+
+int SoundingBaseNote(const Tavlo& tavlo) {
+    return tavlo.midi.MidiBaseNote + tavlo.fingering.RegisterShift;
+}
 
 void OpenMidiOutput(Tavlo& tavlo) {
     MidiState& midi = tavlo.midi;

@@ -32,6 +32,10 @@ void CloseMidiOutput(Tavlo& tavlo);
 // The program change for PatchIndex; without an open output it goes nowhere.
 void SendProgramChange(Tavlo& tavlo);
 
+// The key of pitch number 0 on the instrument in use: the tuning's register
+// moves the strings, never the base note the options set.
+int SoundingBaseNote(const Tavlo& tavlo);
+
 // A string's note on (press) or off, by semitone number; nothing unless
 // MIDI is enabled and string sounding is on. Never waits.
 void SoundStringNote(Tavlo& tavlo, int action, int semitone);

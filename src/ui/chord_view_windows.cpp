@@ -14,6 +14,7 @@
 #include "ui/config_form.h"
 #include "ui/diagram_form.h"
 #include "ui/fingerboard_form.h"
+#include "ui/listen_button.h"
 #include "ui/qt_views.h"
 #include "ui/tavlo_frame.h"
 #include "ui/toolbar.h"
@@ -51,11 +52,23 @@ void ChordViewWindows::ConnectMenu(Toolbar& toolbar) {
         {menu.diagramLayout, [this, &toolbar] { ShowDiagramLayout(toolbar); }},
         {menu.copyDiagram, [this] { CopyDiagramToClipboard(); }},
         {menu.exportChart, [this, &toolbar] { ExportChordChart(&toolbar); }},
+        // The chord window shows that it listens, and its level meter.
+        {menu.listen,
+         [this] {
+             ShowViewWindowFromMenu(tavlo_, frame_, ViewWindow::Diagram);
+             diagram_->Listen()->ListenOnce();
+         }},
     };
     for (const Entry& entry : entries) {
         entry.action->setEnabled(true);
         QObject::connect(entry.action, &QAction::triggered, &toolbar, entry.run);
     }
+    QAction* listen = menu.listen;
+    QObject::connect(diagram_->Listen(), &ListenButton::InputChecked, listen,
+                     [listen](bool available, const QString& why) {
+                         listen->setEnabled(available);
+                         listen->setToolTip(why);
+                     });
 }
 
 void ChordViewWindows::CopyDiagramToClipboard() {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <cstddef>
 
 #include "state/chord_scan.h"
@@ -17,6 +18,7 @@
 #include "state/tavlo.h"
 #include "ui/choice_combo.h"
 #include "ui/chord_chart_painter.h"
+#include "ui/listen_button.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
 
@@ -27,6 +29,8 @@ namespace {
 constexpr double kFormWidth = 6810;
 constexpr double kFormHeight = 3075;
 constexpr double kFrameLeft = 2040;
+// The microphone is looked for this long after the window first shows.
+constexpr int kInputCheckDelayMs = 1500;
 constexpr std::array<double, 6> kTemplateNoteLefts = {120, 525, 945, 1350, 1755, 2175};
 
 // The chart pointer: a small chord chart with two notes on it.
@@ -151,6 +155,8 @@ void DiagramForm::BuildScanControls() {
     label1_->setGeometry(TwipsRect(60, 2745, 6675, 255));
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    listen_ = new ListenButton(tavlo_, this);
+    listen_->setGeometry(TwipsRect(4680, 1440, 2055, 315));
 }
 
 void DiagramForm::ConnectHandlers() {
@@ -202,6 +208,8 @@ void DiagramForm::setVisible(bool visible) {
         loaded_ = true;
         OnDiagramWindowLoaded(tavlo_);
         ShowCheckBoxes();
+        QTimer::singleShot(kInputCheckDelayMs, listen_,
+                           [listen = listen_] { listen->CheckInput(); });
     }
     QWidget::setVisible(visible);
     // Once shown the frame has its real size: keep all of it on the screen.

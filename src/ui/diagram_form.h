@@ -18,6 +18,7 @@ namespace tavlo {
 
 struct Tavlo;
 class ChartPicture;
+class ListenButton;
 
 class DiagramForm : public QWidget {
     Q_OBJECT
@@ -33,6 +34,10 @@ class DiagramForm : public QWidget {
     void ShowTemplateModeList();
     void ShowTemplateChordList();
     void ShowChordTemplate();
+
+    // The Listen button; it looks for an input device a moment after the
+    // window first shows, so the start does not load the microphone.
+    ListenButton* Listen() const { return listen_; }
 
     // The chart as last drawn.
     const std::vector<ChartElement>& ChartElements() const;
@@ -71,6 +76,7 @@ class DiagramForm : public QWidget {
     QComboBox* combo1_ = nullptr;
     QLabel* exIntervalsLabel_ = nullptr;
     QLabel* label1_ = nullptr;
+    ListenButton* listen_ = nullptr;
 };
 
 }  // namespace tavlo

@@ -43,6 +43,7 @@ struct ToolbarMenu {
     QAction* saveSettings = nullptr;
     QAction* instrumentsWorkshop = nullptr;
     QAction* chordsWorkshop = nullptr;
+    QAction* listen = nullptr;
     QAction* chordsWindow = nullptr;
     QAction* fingerboardWindow = nullptr;
     QAction* keyboardWindow = nullptr;

@@ -48,6 +48,9 @@ void Toolbar::BuildMenus() {
         AddEntry(tools, "&Instruments Workshop", "InstrumentsWorkshopMenu", false);
     menu_.chordsWorkshop = AddEntry(tools, "&Chords Workshop", "ChordsWorkshopMenu", false);
 
+    QMenu* chord = menuBar()->addMenu("&Chord");
+    menu_.listen = AddEntry(chord, "&Listen", "ListenMenu", false);
+
     QMenu* window = menuBar()->addMenu("&Window");
     menu_.chordsWindow = AddEntry(window, "&Chords", "ChordsWindowMenu", false);
     menu_.fingerboardWindow = AddEntry(window, "&Fingerboard", "FingerboardWindowMenu", false);

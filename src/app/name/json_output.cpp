@@ -110,9 +110,13 @@ std::string JsonString(std::string_view text) {
     return out;
 }
 
+std::string ResultsJson(const NamingResult& result) {
+    return JsonArray(result.results, ChordJson);
+}
+
 std::string ResultJson(const NamingResult& result) {
     std::string out = "{";
-    AppendField(out, "results", JsonArray(result.results, ChordJson));
+    AppendField(out, "results", ResultsJson(result));
     AppendField(out, "selected", std::to_string(result.selected));
     AppendField(out, "status", JsonString(result.status));
     AppendField(out, "missing", JsonString(result.missing));

@@ -14,6 +14,8 @@ namespace tavlo::name {
 std::string JsonString(std::string_view text);
 
 std::string ResultJson(const NamingResult& result);
+// The names alone, as the "results" array of ResultJson.
+std::string ResultsJson(const NamingResult& result);
 std::string ErrorJson(std::string_view error);
 
 }  // namespace tavlo::name

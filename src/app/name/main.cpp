@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/name/midi_run.h"
+#include "app/name/listen_run.h"
 #include "app/name/namer.h"
 #include "app/name/options.h"
 #include "app/name/run.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     }
     if (options.cff) return RunChordFiles(namer, options, std::cout);
     if (options.midi) return RunMidiFiles(namer, options, std::cout);
+    if (options.listen) return RunListen(namer, options, std::cout);
 #ifdef TAVLO_NAME_CHARTS
     if (options.chart) return RunChart(namer, options, argv[0], std::cout, std::cerr);
 #endif

@@ -119,6 +119,7 @@ bool SetSwitch(NamerOptions& options, std::string_view name) {
     if (name == "--batch") return options.batch = true;
     if (name == "--cff") return options.cff = true;
     if (name == "--midi") return options.midi = true;
+    if (name == "--listen") return options.listen = true;
     if (name == "--help" || name == "-h") return options.help = true;
     if (name == "--version") return options.version = true;
     if (kChartsBuilt && (name == "--left-handed" || name == "--right-handed")) {
@@ -174,10 +175,21 @@ std::string CheckMidiCombination(const NamerOptions& options) {
     return {};
 }
 
+// Each positional argument is a recording; the instrument hears it.
+std::string CheckListenCombination(const NamerOptions& options) {
+    if (options.batch || options.cff || options.voicings || options.wav || options.chart) {
+        return "--listen names recordings; it cannot be used with --batch, --cff, --voicings, "
+               "--wav or --chart";
+    }
+    if (options.files.empty()) return "no recordings given";
+    return {};
+}
+
 std::string CheckCombination(const NamerOptions& options) {
     if (options.help || options.version) return {};
     if (options.midi) return CheckMidiCombination(options);
     if (options.landingMs) return "--landing goes with --midi";
+    if (options.listen) return CheckListenCombination(options);
     if (options.chart) return CheckChartCombination(options);
     if (options.leftHanded || options.scale) {
         return "--left-handed, --right-handed and --scale go with --chart";
@@ -238,6 +250,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
     parsed.error = CheckCombination(options);
     // Keys from MIDI are named as a player names them, unless asked otherwise.
     if (options.midi && !options.modeGiven) options.matchMode = kMatchAsPlayersNameIt;
+    // A heard chord is named as a player would name it first.
+    if (options.listen && !options.modeGiven) options.matchMode = kMatchAsPlayersNameIt;
     return parsed;
 }
 
@@ -247,6 +261,7 @@ const char* UsageText() {
        tavlo-name [OPTIONS] --voicings CHORD
        tavlo-name [OPTIONS] --cff FILE...
        tavlo-name [OPTIONS] --midi FILE.mid...
+       tavlo-name [OPTIONS] --listen FILE...
 
 Names the chord that a fingering sounds, or lists the grips of a chord.
 
@@ -300,6 +315,13 @@ Options:
                      given. Exit status 2 when any file could not be read
   --landing MS       with --midi: how long keys must hold still before they
                      count as a chord, 0 to 2000 milliseconds (200)
+  --listen FILE...   name the strum recorded in each sound file (WAV, FLAC,
+                     Ogg; 8 to 96 kHz; at most 60 seconds and 64 MB): the
+                     notes heard, the bass, the names (--mode ranked unless
+                     --mode is given) and the likeliest grip on the
+                     instrument. One line per file, or one JSON object per
+                     line with --json; exit status 2 when any file holds no
+                     chord ("no chord heard") or cannot be read
   --data DIR         read Chords.dat, Instrums.dat and Tavlo.ini from DIR
                      instead of the folder Tavlo uses (and Tavlo.opt, whose
                      octave marks raise re-entrant strings such as the
@@ -323,9 +345,10 @@ Tavlo.ini and can be written to, else in $XDG_DATA_HOME/tavlo
 (~/.local/share/tavlo), filled from the installed ones at the first use.
 
 Exit status: 0 when named (also when no chord fits), 2 on bad input or
-unreadable data files, and with --wav when no string sounds, every note lies
-above the highest MIDI key (G9), no SoundFont is installed or the file cannot
-be written (no file is left behind then).
+unreadable data files, with --listen when a file holds no chord or cannot
+be read, and with --wav when no string sounds, every note lies above the
+highest MIDI key (G9), no SoundFont is installed or the file cannot be
+written (no file is left behind then).
 )";
 }
 

@@ -23,6 +23,7 @@ struct NamerOptions {
     std::optional<std::string> notes;
     int capo = 0;
     int matchMode = 0;  // as ScanMatchMode: exact, loose, very loose, bass as root
+    bool modeGiven = false;
     bool hideBass = false;
     bool sharps = false;
     bool json = false;
@@ -45,6 +46,8 @@ struct NamerOptions {
     bool cff = false;
     bool capoGiven = false;
     std::vector<std::string> files;  // the positional arguments as given
+    // --listen: the positional arguments are recordings of a strum, each named.
+    bool listen = false;
     // --chart: a chart of each positional argument (frets or a chord name) into one file.
     std::optional<std::filesystem::path> chart;
     // --left-handed or --right-handed; else Tavlo.opt's "LeftHanded".
@@ -52,7 +55,6 @@ struct NamerOptions {
     // --midi: the positional arguments are MIDI files, their chords named over time.
     bool midi = false;
     std::optional<int> landingMs;  // how long keys hold before they count as a chord
-    bool modeGiven = false;
     std::optional<int> scale;  // a PNG's size, times the screen's
 };
 

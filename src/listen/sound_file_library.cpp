@@ -1,0 +1,49 @@
+#include "listen/sound_file_library.h"
+
+#include <mutex>
+
+#include "listen/run_time_library.h"
+
+namespace tavlo::listen {
+
+namespace {
+
+constexpr const char* kLibraryName = "libsndfile.so.1";
+
+struct Opened {
+    SoundFileLibrary functions{};
+    bool complete = false;
+    std::string problem;
+};
+
+Opened Open() {
+    Opened opened;
+    void* library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        opened.problem = std::string("the library ") + kLibraryName +
+                         " cannot be loaded (install the package libsndfile1)";
+        return opened;
+    }
+    SoundFileLibrary& f = opened.functions;
+    std::string& p = opened.problem;
+#define TAVLO_FIND(function) FindFunction(library, kLibraryName, #function, f.function, p)
+    opened.complete = TAVLO_FIND(sf_open_virtual) && TAVLO_FIND(sf_readf_float) &&
+                      TAVLO_FIND(sf_close) && TAVLO_FIND(sf_strerror);
+#undef TAVLO_FIND
+    return opened;
+}
+
+}  // namespace
+
+const SoundFileLibrary* OpenSoundFileLibrary(std::string& problem) {
+    static std::once_flag once;
+    static Opened opened;
+    std::call_once(once, [] { opened = Open(); });
+    if (!opened.complete) {
+        problem = opened.problem;
+        return nullptr;
+    }
+    return &opened.functions;
+}
+
+}  // namespace tavlo::listen
