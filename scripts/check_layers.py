@@ -13,7 +13,7 @@ import sys
 
 SRC = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
 # The rooms that sit below the state room and must not know it.
-BELOW_STATE = {"base", "theory", "library", "analysis", "sound", "files", "views"}
+BELOW_STATE = {"base", "theory", "library", "analysis", "sound", "files", "views", "song"}
 
 include_re = re.compile(r'^\s*#\s*include\s+"([A-Za-z0-9_]+)/[^"]+"')
 edges = collections.defaultdict(dict)  # folder -> {folder: "file:line: text"}

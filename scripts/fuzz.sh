@@ -22,6 +22,7 @@ case $target in
     fuzz_chords) seeds=(data/Chords.dat tests/data/chords_*.dat) ;;
     fuzz_workspace) seeds=(data/Tavlo.ini tests/data/workspace_*.ini) ;;
     fuzz_chordfile) seeds=(tests/data/chord_*.cff) ;;
+    fuzz_song) seeds=(tests/data/songs/*) ;;
     *) seeds=() ;;
 esac
 for seed in "${seeds[@]}"; do cp -n "$seed" "$corpus/" 2>/dev/null || true; done

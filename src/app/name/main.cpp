@@ -7,6 +7,7 @@
 #include "app/name/namer.h"
 #include "app/name/options.h"
 #include "app/name/run.h"
+#include "app/name/song_run.h"
 #include "app/name/voicing_run.h"
 #ifdef TAVLO_NAME_CHARTS
 #include "app/name/chart/chart_run.h"
@@ -46,6 +47,11 @@ int main(int argc, char** argv) {
         return kExitBadInput;
     }
     if (options.cff) return RunChordFiles(namer, options, std::cout);
+#ifdef TAVLO_NAME_CHARTS
+    if (options.song && options.pdf)
+        return RunSongPdf(namer, options, argv[0], std::cout, std::cerr);
+#endif
+    if (options.song) return RunSongs(namer.State(), options, std::cout, std::cerr);
 #ifdef TAVLO_NAME_CHARTS
     if (options.chart) return RunChart(namer, options, argv[0], std::cout, std::cerr);
 #endif

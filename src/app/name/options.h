@@ -48,7 +48,12 @@ struct NamerOptions {
     // --chart: a chart of each positional argument (frets or a chord name) into one file.
     std::optional<std::filesystem::path> chart;
     bool leftHanded = false;
-    std::optional<int> scale;  // a PNG's size, times the screen's
+    // --song: the positional arguments are ChordPro songs.
+    bool song = false;
+    bool capoAuto = false;  // --capo auto: the capo whose grips come easiest
+    std::optional<int> transpose;
+    std::optional<std::filesystem::path> pdf;  // --song --pdf: the songbook page
+    std::optional<int> scale;                  // a PNG's size, times the screen's
 };
 
 struct ParsedArguments {
