@@ -13,7 +13,8 @@ import sys
 
 SRC = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
 # The rooms that sit below the state room and must not know it.
-BELOW_STATE = {"base", "theory", "library", "analysis", "sound", "files", "views", "midi_in", "listen"}
+BELOW_STATE = {"base", "theory", "library", "analysis", "sound", "files", "views", "midi_in", "listen",
+               "song"}
 
 include_re = re.compile(r'^\s*#\s*include\s+"([A-Za-z0-9_]+)/[^"]+"')
 edges = collections.defaultdict(dict)  # folder -> {folder: "file:line: text"}

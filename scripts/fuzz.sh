@@ -24,6 +24,7 @@ case $target in
     fuzz_chordfile) seeds=(tests/data/chord_*.cff) ;;
     fuzz_midifile) seeds=(tests/data/midi_*.mid) ;;
     fuzz_recording) seeds=(tests/data/recording_*) ;;
+    fuzz_song) seeds=(tests/data/songs/*) ;;
     *) seeds=() ;;
 esac
 for seed in "${seeds[@]}"; do cp -n "$seed" "$corpus/" 2>/dev/null || true; done

@@ -5,7 +5,9 @@
 //   tavlo_view_harness startup [runs]      start to main window, beside a bare
 //                                          Qt window with a menu and three lists
 //   tavlo_view_harness shot OUT.png INSTRUMENT FRETS [sharps|flats] [left-handed]
+//                      [song=FILE.cho] [capo-auto]
 //                                          the whole screen with every view open
+//                                          (and the Song window with FILE)
 //
 // Every mode starts Tavlo on a temporary copy of the delivered data files
 // (from this program's folder) whose workspace opens all four view windows.
@@ -40,9 +42,11 @@
 #include "state/general_options.h"
 #include "state/midi_output.h"
 #include "state/player_options.h"
+#include "state/song_window.h"
 #include "state/tavlo.h"
 #include "state/toolbar_handlers.h"
 #include "state/workspace_file.h"
+#include "ui/song_form.h"
 #include "ui/tavlo_frame.h"
 
 namespace fs = std::filesystem;
@@ -270,6 +274,17 @@ int Shot(int argc, char** argv, const std::string& out, const std::string& instr
             tavlo::OnNotesPresentationChosen(t, choice == "sharps");
         }
         if (choice == "left-handed") tavlo::OnLeftHandedChosen(t, true);
+        // A song in the Song window, its first chord clicked.
+        tavlo::SongForm& song = *run.frame->Song();
+        if (choice.starts_with("song=") && tavlo::OnSongOpened(t, song.State(), choice.substr(5))) {
+            tavlo::OnSongChordClicked(t, song.State(), 0);
+            song.UpdateSong();
+            song.show();
+        }
+        if (choice == "capo-auto") {
+            tavlo::OnSongCapoSuggested(t, song.State());
+            song.UpdateSong();
+        }
     }
     for (std::size_t s = 0; s < frets.size(); ++s) {
         if (frets[s] != 'x') {
@@ -304,7 +319,7 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr,
                  "usage: %s press [presses] | startup [runs] | shot OUT.png INSTRUMENT FRETS "
-                 "[sharps|flats] [left-handed]\n",
+                 "[sharps|flats] [left-handed] [song=FILE.cho] [capo-auto]\n",
                  argv[0]);
     return 2;
 }

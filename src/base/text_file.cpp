@@ -164,6 +164,12 @@ std::string Utf8ToCp1252(std::string_view text) {
 }
 
 TextReadResult ReadTextFile(const fs::path& path) {
+    TextReadResult result = ReadFileBytes(path, kMaxTextFileBytes);
+    if (result.ok) result.text = Cp1252ToUtf8(result.text);
+    return result;
+}
+
+TextReadResult ReadFileBytes(const fs::path& path, std::uintmax_t maxBytes) {
     TextReadResult result;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
@@ -190,10 +196,11 @@ TextReadResult ReadTextFile(const fs::path& path) {
     std::size_t got = 0;
     while ((got = std::fread(buffer.data(), 1, buffer.size(), file.get())) > 0) {
         bytes.append(buffer.data(), got);
-        if (bytes.size() > kMaxTextFileBytes) {
+        if (bytes.size() > maxBytes) {
             std::uintmax_t size = fs::file_size(path, ec);
             if (ec || size < bytes.size()) size = bytes.size();
             result.error = "file too large (" + std::to_string(size) + " bytes)";
+            result.tooLarge = true;
             return result;
         }
     }
@@ -202,12 +209,17 @@ TextReadResult ReadTextFile(const fs::path& path) {
         return result;
     }
     result.ok = true;
-    result.text = Cp1252ToUtf8(bytes);
+    result.text = std::move(bytes);
     return result;
 }
 
 std::optional<std::string> SaveTextFile(const fs::path& linkOrPath, std::string_view text,
                                         SaveLinks links) {
+    return SaveFileBytes(linkOrPath, Utf8ToCp1252(text), links);
+}
+
+std::optional<std::string> SaveFileBytes(const fs::path& linkOrPath, const std::string& bytes,
+                                         SaveLinks links) {
     std::error_code ec;
     // A data file that the user linked elsewhere stays linked: the save
     // replaces the file the link points to, not the link.
@@ -221,7 +233,7 @@ std::optional<std::string> SaveTextFile(const fs::path& linkOrPath, std::string_
     int error = 0;
     std::FILE* file = OpenTemporary(path, temporary, error);
     if (file == nullptr) return SystemError(error != 0 ? error : EIO);
-    if (auto failure = WriteAndClose(file, Utf8ToCp1252(text))) {
+    if (auto failure = WriteAndClose(file, bytes)) {
         fs::remove(temporary, ec);
         return failure;
     }

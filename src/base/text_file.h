@@ -17,6 +17,7 @@ struct TextReadResult {
     bool ok = false;
     std::string text;   // UTF-8 when ok
     std::string error;  // the system's description of the failure when not ok
+    bool tooLarge = false;
 };
 
 std::string Cp1252ToUtf8(std::string_view bytes);
@@ -25,6 +26,10 @@ std::string Utf8ToCp1252(std::string_view text);
 
 // Reads a whole file; files over kMaxTextFileBytes are refused.
 TextReadResult ReadTextFile(const std::filesystem::path& path);
+
+// The file's bytes as they are, without any conversion; a file over
+// maxBytes is refused (tooLarge) without reading it all.
+TextReadResult ReadFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
 // What a save does with a path that is a symbolic link: write the file the
 // link points to, or replace the link itself with the new file.
@@ -39,6 +44,10 @@ std::optional<std::string> SaveTextFile(const std::filesystem::path& path, std::
 // The file that a save's temporary file (as SaveTextFile makes it) would
 // have replaced; nothing for a path that is no save's temporary file.
 std::optional<std::filesystem::path> SavedFileOfTemporary(const std::filesystem::path& path);
+// As SaveTextFile, the bytes written as they are.
+std::optional<std::string> SaveFileBytes(const std::filesystem::path& path,
+                                         const std::string& bytes,
+                                         SaveLinks links = SaveLinks::Follow);
 
 // Appends text to a file, creating it when missing. Returns false on failure.
 bool AppendTextFile(const std::filesystem::path& path, std::string_view text);

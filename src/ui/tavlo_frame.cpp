@@ -15,6 +15,7 @@
 #include "ui/logon_form.h"
 #include "ui/midi_options_form.h"
 #include "ui/score_form.h"
+#include "ui/song_form.h"
 #include "ui/start_phases.h"
 #include "ui/twips.h"
 #include "ui/voicings_form.h"
@@ -38,6 +39,7 @@ TavloFrame::TavloFrame(Tavlo& tavlo, Prompts* prompts) : tavlo_(tavlo) {
     chordWindows_ = std::make_unique<ChordViewWindows>(tavlo_, *this, views_);
     CreateKeyboardAndNotationWindows();
     CreateVoicingsWindow();
+    CreateSongWindow();
 }
 
 TavloFrame::~TavloFrame() {
@@ -113,6 +115,7 @@ void TavloFrame::ShowMainWindow() {
         chordWindows_->ConnectMenu(*toolbar_);
         ConnectWindowMenu();
         ConnectVoicingsMenu();
+        ConnectSongMenus();
         QObject::connect(toolbar_->Menu().midiOptions, &QAction::triggered, toolbar_.get(),
                          [this] { ShowMidiOptions(); });
         ConnectWorkshopMenus(tavlo_, *toolbar_);

@@ -23,6 +23,7 @@ class LogonForm;
 class KeyboardForm;
 class ScoreForm;
 class VoicingsForm;
+class SongForm;
 
 inline constexpr int kExitDataFileFailed = 1;
 
@@ -82,11 +83,16 @@ class TavloFrame : public Shell, public ToolbarHost {
     void CloseVoicingsWindow() override;
     std::optional<WindowPosition> VoicingsWindowPosition() override;
 
+    // The Song window, created with the frame and shown from the menus.
+    SongForm* Song() const { return song_.get(); }
+
   private:
     void CreateKeyboardAndNotationWindows();
     void ConnectWindowMenu();
     void CreateVoicingsWindow();
     void ConnectVoicingsMenu();
+    void CreateSongWindow();
+    void ConnectSongMenus();
 
     // The view window's widget, once the window exists.
     QWidget* ViewWidget(ViewWindow window) const;
@@ -107,6 +113,7 @@ class TavloFrame : public Shell, public ToolbarHost {
     // Last, so the windows go before the views that reach them.
     std::unique_ptr<ChordViewWindows> chordWindows_;
     std::unique_ptr<VoicingsForm> voicings_;
+    std::unique_ptr<SongForm> song_;
 };
 
 }  // namespace tavlo

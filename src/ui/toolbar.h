@@ -33,6 +33,9 @@ class ToolbarHost {
 struct ToolbarMenu {
     QAction* openChord = nullptr;
     QAction* saveChord = nullptr;
+    QAction* openSong = nullptr;
+    QAction* saveSong = nullptr;
+    QAction* exportSong = nullptr;
     QAction* copyDiagram = nullptr;
     QAction* exportChart = nullptr;
     QAction* exit = nullptr;
@@ -50,6 +53,7 @@ struct ToolbarMenu {
     QAction* notationWindow = nullptr;
     QAction* showAll = nullptr;
     QAction* voicingsWindow = nullptr;
+    QAction* songWindow = nullptr;
     QAction* help = nullptr;
     QAction* about = nullptr;
 };

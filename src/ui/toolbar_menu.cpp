@@ -25,6 +25,10 @@ void Toolbar::BuildMenus() {
     menu_.openChord = AddEntry(file, "&Open Chord", "OpenChordMenu", true);
     menu_.saveChord = AddEntry(file, "&Save Chord", "SaveChordMenu", true);
     file->addSeparator();
+    menu_.openSong = AddEntry(file, "Open So&ng...", "OpenSongMenu", false);
+    menu_.saveSong = AddEntry(file, "Sa&ve Song...", "SaveSongMenu", false);
+    menu_.exportSong = AddEntry(file, "Expor&t Song...", "ExportSongMenu", false);
+    file->addSeparator();
     menu_.copyDiagram = AddEntry(file, "Copy Diagram to &Clipboard", "CopyDiagramMenu", false);
     menu_.exportChart = AddEntry(file, "&Export Chord Chart...", "ExportChartMenu", false);
     file->addSeparator();
@@ -57,6 +61,7 @@ void Toolbar::BuildMenus() {
     menu_.keyboardWindow = AddEntry(window, "&Keyboard", "KeyboardWindowMenu", false);
     menu_.notationWindow = AddEntry(window, "&Notation", "NotationWindowMenu", false);
     menu_.voicingsWindow = AddEntry(window, "&Voicings", "VoicingsWindowMenu", false);
+    menu_.songWindow = AddEntry(window, "&Song", "SongWindowMenu", false);
     window->addSeparator();
     menu_.showAll = AddEntry(window, "Show &All", "ShowAllMenu", false);
 

@@ -69,16 +69,15 @@ TEST_F(ToolbarTest, MenuBarHoldsEveryEntryWithItsAccessKey) {
         }
         captions.push_back(line);
     }
-    EXPECT_EQ(
-        captions,
-        (std::vector<std::string>{
-            "&File: &Open Chord &Save Chord - Copy Diagram to &Clipboard &Export Chord Chart... - "
-            "E&xit",
-            "&Options: &Diagram Layout &MIDI Options &General Options Ca&po Keeps the Shape "
-            "&Save Settings Now",
-            "&Tools: &Instruments Workshop &Chords Workshop",
-            "&Window: &Chords &Fingerboard &Keyboard &Notation &Voicings - Show &All",
-            "&Help: &Tavlo Help - &About Tavlo"}));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{
+                  "&File: &Open Chord &Save Chord - Open So&ng... Sa&ve Song... Expor&t Song... - "
+                  "Copy Diagram to &Clipboard &Export Chord Chart... - E&xit",
+                  "&Options: &Diagram Layout &MIDI Options &General Options Ca&po Keeps the Shape "
+                  "&Save Settings Now",
+                  "&Tools: &Instruments Workshop &Chords Workshop",
+                  "&Window: &Chords &Fingerboard &Keyboard &Notation &Voicings &Song - Show &All",
+                  "&Help: &Tavlo Help - &About Tavlo"}));
 }
 
 TEST_F(ToolbarTest, ChoosingAnInstrumentRunsItsHandlerOnce) {

@@ -9,6 +9,7 @@
 #include "app/name/namer.h"
 #include "app/name/options.h"
 #include "app/name/run.h"
+#include "app/name/song_run.h"
 #include "app/name/voicing_run.h"
 #ifdef TAVLO_NAME_CHARTS
 #include "app/name/chart/chart_run.h"
@@ -51,6 +52,11 @@ int main(int argc, char** argv) {
     if (options.cff) return RunChordFiles(namer, options, std::cout);
     if (options.midi) return RunMidiFiles(namer, options, std::cout);
     if (options.listen) return RunListen(namer, options, std::cout);
+#ifdef TAVLO_NAME_CHARTS
+    if (options.song && options.pdf)
+        return RunSongPdf(namer, options, argv[0], std::cout, std::cerr);
+#endif
+    if (options.song) return RunSongs(namer.State(), options, std::cout, std::cerr);
 #ifdef TAVLO_NAME_CHARTS
     if (options.chart) return RunChart(namer, options, argv[0], std::cout, std::cerr);
 #endif

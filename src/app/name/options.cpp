@@ -24,7 +24,8 @@ bool IsValueOption(std::string_view name) {
            name == "--capo" || name == "--mode" || name == "--voicings" || name == "--bass" ||
            name == "--span" || name == "--limit" || name == "--wav" || name == "--patch" ||
            name == "--arpeggio" || name == "--seconds" || name == "--landing" ||
-           (kChartsBuilt && (name == "--chart" || name == "--scale"));
+           name == "--transpose" ||
+           (kChartsBuilt && (name == "--chart" || name == "--scale" || name == "--pdf"));
 }
 
 // A whole number within low..high, or an error naming the option.
@@ -89,6 +90,10 @@ std::string SetValue(NamerOptions& options, std::string_view name, const std::st
     if (name == "--notes") options.notes = value;
     if (name == "--capo") {
         options.capoGiven = true;
+        if (value == "auto") {
+            options.capoAuto = true;
+            return {};
+        }
         return ReadCapo(value, options.capo);
     }
     if (name == "--mode") {
@@ -98,6 +103,7 @@ std::string SetValue(NamerOptions& options, std::string_view name, const std::st
     if (name == "--landing") {
         return ReadWholeNumber(name, value, kMinLandingMs, kMaxLandingMs, options.landingMs);
     }
+    if (name == "--transpose") return ReadWholeNumber(name, value, -11, 11, options.transpose);
     if (name == "--voicings") options.voicings = value;
     if (name == "--bass") options.bass = value;
     if (name == "--span") return ReadWholeNumber(name, value, 3, 6, options.span);
@@ -107,6 +113,7 @@ std::string SetValue(NamerOptions& options, std::string_view name, const std::st
     if (name == "--arpeggio") return ReadWholeNumber(name, value, 0, 1000, options.arpeggio);
     if (name == "--seconds") return ReadSeconds(value, options.holdMs);
     if (name == "--chart") options.chart = value;
+    if (name == "--pdf") options.pdf = value;
     if (name == "--scale") return ReadWholeNumber(name, value, 1, 8, options.scale);
     return {};
 }
@@ -120,6 +127,7 @@ bool SetSwitch(NamerOptions& options, std::string_view name) {
     if (name == "--cff") return options.cff = true;
     if (name == "--midi") return options.midi = true;
     if (name == "--listen") return options.listen = true;
+    if (name == "--song") return options.song = true;
     if (name == "--help" || name == "-h") return options.help = true;
     if (name == "--version") return options.version = true;
     if (kChartsBuilt && (name == "--left-handed" || name == "--right-handed")) {
@@ -185,11 +193,31 @@ std::string CheckListenCombination(const NamerOptions& options) {
     return {};
 }
 
+// Each positional argument is a song file.
+std::string CheckSongCombination(const NamerOptions& options) {
+    if (options.batch || options.voicings || options.cff || options.wav || options.chart) {
+        return "--song reads song files; it cannot be used with --batch, --voicings, --cff, "
+               "--wav or --chart";
+    }
+    if (options.files.empty()) return "no song files given";
+    if (options.pdf && (options.files.size() != 1 || options.json)) {
+        return "--pdf writes the page of one song; give one file and no --json";
+    }
+    if (options.pdf && !options.pdf->string().ends_with(".pdf")) {
+        return "--pdf writes a .pdf file, not \"" + options.pdf->string() + "\"";
+    }
+    return {};
+}
+
 std::string CheckCombination(const NamerOptions& options) {
     if (options.help || options.version) return {};
     if (options.midi) return CheckMidiCombination(options);
     if (options.landingMs) return "--landing goes with --midi";
     if (options.listen) return CheckListenCombination(options);
+    if (options.song) return CheckSongCombination(options);
+    if (options.transpose) return "--transpose goes with --song";
+    if (options.pdf) return "--pdf goes with --song";
+    if (options.capoAuto) return "--capo auto goes with --song";
     if (options.chart) return CheckChartCombination(options);
     if (options.leftHanded || options.scale) {
         return "--left-handed, --right-handed and --scale go with --chart";
@@ -262,6 +290,7 @@ const char* UsageText() {
        tavlo-name [OPTIONS] --cff FILE...
        tavlo-name [OPTIONS] --midi FILE.mid...
        tavlo-name [OPTIONS] --listen FILE...
+       tavlo-name [OPTIONS] --song FILE...
 
 Names the chord that a fingering sounds, or lists the grips of a chord.
 
@@ -322,6 +351,16 @@ Options:
                      instrument. One line per file, or one JSON object per
                      line with --json; exit status 2 when any file holds no
                      chord ("no chord heard") or cannot be read
+  --song FILE...     list the chords of each ChordPro song (.cho, .crd,
+                     .chopro, .chordpro, .pro, or chords over lyrics in plain
+                     text) with the grips chosen for the whole song on the
+                     instrument; with --json one line per file, every chord
+                     in song order with its notes, frets and fingers. Exit
+                     status 2 when any file could not be read
+  --transpose N      with --song: move the song N semitones (-11 to 11),
+                     spelled in the new key
+  --capo auto        with --song: the capo (0 to 7) whose grips come
+                     easiest; --capo N sets it, else the song's {capo}
   --data DIR         read Chords.dat, Instrums.dat and Tavlo.ini from DIR
                      instead of the folder Tavlo uses (and Tavlo.opt, whose
                      octave marks raise re-entrant strings such as the

@@ -55,7 +55,12 @@ struct NamerOptions {
     // --midi: the positional arguments are MIDI files, their chords named over time.
     bool midi = false;
     std::optional<int> landingMs;  // how long keys hold before they count as a chord
-    std::optional<int> scale;  // a PNG's size, times the screen's
+    // --song: the positional arguments are ChordPro songs.
+    bool song = false;
+    bool capoAuto = false;  // --capo auto: the capo whose grips come easiest
+    std::optional<int> transpose;
+    std::optional<std::filesystem::path> pdf;  // --song --pdf: the songbook page
+    std::optional<int> scale;                  // a PNG's size, times the screen's
 };
 
 struct ParsedArguments {

@@ -15,8 +15,12 @@
 #include "state/current_neck.h"
 #include "state/diagram_window.h"
 #include "state/player_options.h"
+#include "state/song_files.h"
+#include "state/song_state.h"
+#include "state/song_window.h"
 #include "state/tavlo.h"
 #include "ui/chart_export.h"
+#include "ui/song_export.h"
 
 namespace tavlo::name {
 
@@ -136,6 +140,36 @@ int RunChart(Namer& namer, const NamerOptions& options, const char* argv0, std::
     return kExitOk;
 }
 
+int RunSongPdf(Namer& namer, const NamerOptions& options, const char* argv0, std::ostream& out,
+               std::ostream& err) {
+    Tavlo& tavlo = namer.State();
+    ReadPlayerOptions(tavlo);
+    const std::string& file = options.files.front();
+    const SongReading reading = ReadSongFile(file);
+    if (!reading.error.empty()) {
+        err << "tavlo-name: " << file << ": " << reading.error << '\n';
+        return kExitBadInput;
+    }
+    if (!reading.note.empty()) err << "tavlo-name: " << file << ": " << reading.note << '\n';
+    SongState song;
+    song.loaded = true;
+    song.path = file;
+    song.original = reading.song;
+    song.settings.transpose = options.transpose.value_or(0);
+    if (options.capoGiven && !options.capoAuto) song.settings.capo = options.capo;
+    song.settings.suggestCapo = options.capoAuto;
+    RefreshSong(tavlo, song);
+    const PaintingApplication application(argv0);
+    const std::string problem =
+        ExportSongPdf(tavlo, song, QString::fromStdString(options.pdf->string()));
+    if (!problem.empty()) {
+        err << "tavlo-name: " << problem << '\n';
+        return kExitBadInput;
+    }
+    out << options.pdf->string() << '\n';
+    return kExitOk;
+}
+
 const char* ChartUsageText() {
     return R"(
 Chord charts (tavlo-name --chart FILE CHORD...):
@@ -157,6 +191,9 @@ Chord charts (tavlo-name --chart FILE CHORD...):
   --right-handed     with --chart: not mirrored, whatever Tavlo.opt says
   --scale N          with --chart and a .png: N times the screen size, 1 to 8
                      (default 2)
+  --pdf OUT.pdf      with --song and one FILE: write the song as a songbook
+                     page (title, key and capo, the chart strip, the lyrics
+                     with their chords) instead of listing its chords
 )";
 }
 

@@ -15,6 +15,12 @@ namespace tavlo::name {
 int RunChart(Namer& namer, const NamerOptions& options, const char* argv0, std::ostream& out,
              std::ostream& err);
 
+// tavlo-name --song FILE --pdf OUT.pdf: the song's songbook page, as
+// File > Export Song... writes it. Exit status 2 when the song cannot be
+// read or the file cannot be written.
+int RunSongPdf(Namer& namer, const NamerOptions& options, const char* argv0, std::ostream& out,
+               std::ostream& err);
+
 // The --chart part of --help.
 const char* ChartUsageText();
 
