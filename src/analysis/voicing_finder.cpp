@@ -267,9 +267,10 @@ class GripSearch {
         found_.push_back(voicing);
     }
 
-    // A hand holds a shape wherever it lies on the neck: the fingerings are
-    // kept by shape (frets above the lowest fretted, opens, mutes), since
-    // the same few shapes recur at every position.
+    // A hand holds a shape wherever it lies on the neck and whatever the
+    // chord: the fingerings are kept by shape (frets above the lowest
+    // fretted, opens, mutes) for the thread's life, since the same shapes
+    // recur at every position and in every chord (a few thousand at most).
     const std::optional<HandFingering>& FingeringOf(std::span<const int> frets) {
         int lowest = 0;
         for (int f : frets)
@@ -279,9 +280,12 @@ class GripSearch {
             const int code = f < 0 ? 0 : f == 0 ? 1 : 2 + f - lowest;
             key = key * kShapeCodes + static_cast<std::uint32_t>(code);
         }
-        const auto known = fingerings_.find(key);
-        if (known != fingerings_.end()) return known->second;
-        return fingerings_.emplace(key, FingerGrip(frets, hand_)).first->second;
+        thread_local std::array<std::unordered_map<std::uint32_t, std::optional<HandFingering>>, 2>
+            known;
+        auto& shapes = known[hand_.thumb ? 1 : 0];
+        const auto found = shapes.find(key);
+        if (found != shapes.end()) return found->second;
+        return shapes.emplace(key, FingerGrip(frets, hand_)).first->second;
     }
 
     static constexpr std::uint32_t kShapeCodes = 2 + kMaxVoicingSpan + 1;
@@ -290,7 +294,6 @@ class GripSearch {
     int span_;
     int capo_;
     HandOptions hand_;
-    std::unordered_map<std::uint32_t, std::optional<HandFingering>> fingerings_;
     int strings_ = 0;
     int highest_ = 0;
     int minSounding_ = 0;

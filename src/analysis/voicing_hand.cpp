@@ -1,9 +1,7 @@
 #include "analysis/voicing_hand.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
-#include <vector>
 
 namespace tavlo {
 
@@ -27,14 +25,17 @@ struct Group {
 
 class HandSearch {
   public:
-    HandSearch(std::span<const int> frets, const HandOptions& options)
-        : frets_(frets.begin(),
-                 frets.begin() + std::min<std::ptrdiff_t>(std::ssize(frets), kMaxStrings)),
-          options_(options) {
-        for (int s = 0; s < std::ssize(frets_); ++s)
-            if (At(s) > 0) order_.push_back(s);
-        std::stable_sort(order_.begin(), order_.end(),
-                         [this](int a, int b) { return At(a) < At(b); });
+    HandSearch(std::span<const int> frets, const HandOptions& options) : options_(options) {
+        strings_ = std::min(static_cast<int>(frets.size()), kMaxStrings);
+        for (int s = 0; s < strings_; ++s)
+            frets_[static_cast<std::size_t>(s)] = frets[static_cast<std::size_t>(s)];
+        // Fretted strings by fret, then string: an insertion sort of six.
+        for (int s = 0; s < strings_; ++s) {
+            if (At(s) <= 0) continue;
+            std::size_t k = orderCount_++;
+            for (; k > 0 && At(order_[k - 1]) > At(s); --k) order_[k] = order_[k - 1];
+            order_[k] = s;
+        }
     }
 
     std::optional<HandFingering> Run() {
@@ -49,28 +50,29 @@ class HandSearch {
     // among fingers: each string starts a finger or widens the last one's
     // barre.
     void Place(std::size_t next) {
-        if (next == order_.size()) {
+        if (next == orderCount_) {
             Number();
             return;
         }
         const int s = order_[next];
         const int fret = At(s);
         if (options_.thumb && s == 0) {
-            groups_.push_back({fret, s, s, true});
+            groups_[groupCount_++] = {fret, s, s, true};
             Place(next + 1);
-            groups_.pop_back();
+            --groupCount_;
         }
-        if (!groups_.empty() && !groups_.back().thumb && groups_.back().fret == fret &&
-            BarreCanReach(groups_.back().last, s, fret)) {
-            const int last = groups_.back().last;
-            groups_.back().last = s;
+        Group* last = groupCount_ > 0 ? &groups_[groupCount_ - 1] : nullptr;
+        if (last != nullptr && !last->thumb && last->fret == fret &&
+            BarreCanReach(last->last, s, fret)) {
+            const int end = last->last;
+            last->last = s;
             Place(next + 1);
-            groups_.back().last = last;
+            last->last = end;
         }
         if (FingerGroups() < kFingers) {
-            groups_.push_back({fret, s, s, false});
+            groups_[groupCount_++] = {fret, s, s, false};
             Place(next + 1);
-            groups_.pop_back();
+            --groupCount_;
         }
     }
 
@@ -83,19 +85,22 @@ class HandSearch {
     }
 
     int FingerGroups() const {
-        return static_cast<int>(
-            std::count_if(groups_.begin(), groups_.end(), [](const Group& g) { return !g.thumb; }));
+        int count = 0;
+        for (std::size_t g = 0; g < groupCount_; ++g) count += groups_[g].thumb ? 0 : 1;
+        return count;
     }
 
     // Finger numbers rising with the groups' order: every choice of them
     // from 1 to 4 is tried.
     void Number() {
-        fingers_.clear();
-        for (const Group& g : groups_)
-            if (!g.thumb) fingers_.push_back(g);
-        const int count = static_cast<int>(fingers_.size());
+        fingerCount_ = 0;
+        for (std::size_t g = 0; g < groupCount_; ++g)
+            if (!groups_[g].thumb) fingers_[fingerCount_++] = groups_[g];
+        static constexpr std::array<int, 1u << kFingers> kChosenCount = {0, 1, 1, 2, 1, 2, 2, 3,
+                                                                         1, 2, 2, 3, 2, 3, 3, 4};
+        const int count = static_cast<int>(fingerCount_);
         for (unsigned chosen = 0; chosen < (1u << kFingers); ++chosen) {
-            if (std::popcount(chosen) != count) continue;
+            if (kChosenCount[chosen] != count) continue;
             std::array<int, kMostGroups> numbers{};
             int used = 0;
             for (int n = 1; n <= kFingers; ++n)
@@ -106,7 +111,7 @@ class HandSearch {
     }
 
     bool Holds(const std::array<int, kMostGroups>& numbers) const {
-        const std::size_t count = fingers_.size();
+        const std::size_t count = fingerCount_;
         for (std::size_t i = 0; i < count; ++i) {
             const Group& a = fingers_[i];
             if (i > 0 && a.last > a.first && !BarreAboveIndexHolds(a)) return false;
@@ -128,13 +133,13 @@ class HandSearch {
 
     // Two fingers at one fret, `b` above `a`, with fingers at higher frets
     // on strings between them: one such finger on one string reaches in
-    // (xx0232); more
-    // must fall in a line towards b, the one beside b its next finger one
-    // fret up (x8 0 10 9 8), or b would reach past them (x10331).
+    // (xx0232); more must fall in a line towards b, the one beside b its
+    // next finger one fret up (x8 0 10 9 8), or b would reach past them
+    // (x10331).
     bool RoomBetween(const Group& a, const Group& b, int bNumber) const {
         std::array<std::size_t, kMostGroups> between{};
         std::size_t count = 0;
-        for (std::size_t k = 0; k < fingers_.size(); ++k) {
+        for (std::size_t k = 0; k < fingerCount_; ++k) {
             const Group& c = fingers_[k];
             if (c.fret > a.fret && c.last > a.last && c.first < b.first) between[count++] = k;
         }
@@ -156,23 +161,24 @@ class HandSearch {
     }
 
     bool ThumbHolds() const {
-        for (const Group& g : groups_) {
-            if (g.thumb && !fingers_.empty() && std::abs(g.fret - fingers_.front().fret) > 1)
+        for (std::size_t g = 0; g < groupCount_; ++g) {
+            if (groups_[g].thumb && fingerCount_ > 0 &&
+                std::abs(groups_[g].fret - fingers_.front().fret) > 1)
                 return false;
         }
         return true;
     }
 
     int Effort(const std::array<int, kMostGroups>& numbers) const {
-        int effort = fingers_.empty() ? 0 : numbers[0] - 1;
-        for (std::size_t i = 0; i < fingers_.size(); ++i) {
+        int effort = fingerCount_ == 0 ? 0 : numbers[0] - 1;
+        for (std::size_t i = 0; i < fingerCount_; ++i) {
             const Group& g = fingers_[i];
             effort += g.last > g.first ? kBarreEffort : 0;
             if (i > 0) {
                 effort += std::abs((numbers[i] - numbers[i - 1]) - (g.fret - fingers_[i - 1].fret));
             }
         }
-        for (const Group& g : groups_) effort += g.thumb ? kThumbEffort : 0;
+        for (std::size_t g = 0; g < groupCount_; ++g) effort += groups_[g].thumb ? kThumbEffort : 0;
         return effort;
     }
 
@@ -180,9 +186,10 @@ class HandSearch {
         const int effort = Effort(numbers);
         if (best_ && best_->effort <= effort) return;
         HandFingering fingering;
-        const int lowest = order_.empty() ? 0 : At(order_.front());
+        const int lowest = orderCount_ == 0 ? 0 : At(order_.front());
         std::size_t k = 0;
-        for (const Group& g : groups_) {
+        for (std::size_t index = 0; index < groupCount_; ++index) {
+            const Group& g = groups_[index];
             const int number = g.thumb ? kThumb : numbers[k++];
             for (int s = g.first; s <= g.last; ++s) {
                 if (At(s) == g.fret)
@@ -191,16 +198,20 @@ class HandSearch {
             }
             fingering.barreAbove = fingering.barreAbove || (g.last > g.first && g.fret > lowest);
         }
-        fingering.pressing = static_cast<std::int8_t>(groups_.size());
+        fingering.pressing = static_cast<std::int8_t>(groupCount_);
         fingering.effort = static_cast<std::int8_t>(effort);
         best_ = fingering;
     }
 
-    std::vector<int> frets_;
+    std::array<int, kMaxStrings> frets_{};
+    int strings_ = 0;
     HandOptions options_;
-    std::vector<int> order_;  // fretted strings by fret, then string
-    std::vector<Group> groups_;
-    std::vector<Group> fingers_;  // groups_ without the thumb
+    std::array<int, kMaxStrings> order_{};  // fretted strings by fret, then string
+    std::size_t orderCount_ = 0;
+    std::array<Group, kMaxStrings> groups_{};
+    std::size_t groupCount_ = 0;
+    std::array<Group, kMaxStrings> fingers_{};  // groups_ without the thumb
+    std::size_t fingerCount_ = 0;
     std::array<int, kMostGroups> currentNumbers_{};
     std::optional<HandFingering> best_;
 };
