@@ -47,8 +47,9 @@ struct WorstChord {
     std::size_t grips = 0;
 };
 
-// Every six-note type on every root; the one with the most grips is the
-// most work, since the search and the ranking grow with the grips found.
+// Every six-note type on every root; the one with the most grips at the
+// widest span is the most work, since the search and the ranking grow with
+// the grips found.
 WorstChord FindWorstSixNoteChord(const tavlo::ChordLibrary& library) {
     static const char* kRoots[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
     WorstChord worst;
@@ -59,21 +60,24 @@ WorstChord FindWorstSixNoteChord(const tavlo::ChordLibrary& library) {
             const std::string name = root + type.Name;
             const tavlo::VoicingChordReading reading = tavlo::ReadChordName(name, library);
             if (!reading.error.empty()) continue;
-            const std::size_t grips = tavlo::FindVoicings(kGuitar, reading.chord).size();
+            const std::size_t grips =
+                tavlo::FindVoicings(kGuitar, reading.chord, tavlo::kMaxVoicingSpan).size();
             if (grips > worst.grips) worst = {reading.chord, name, grips};
         }
     }
     return worst;
 }
 
-void RunFinder(benchmark::State& state, const tavlo::VoicingChord& chord, const std::string& name) {
+void RunFinder(benchmark::State& state, const tavlo::VoicingChord& chord, const std::string& name,
+               int span) {
     std::size_t grips = 0;
     for (auto _ : state) {
-        std::vector<tavlo::Voicing> voicings = tavlo::FindVoicings(kGuitar, chord);
+        std::vector<tavlo::Voicing> voicings = tavlo::FindVoicings(kGuitar, chord, span);
         grips = voicings.size();
         benchmark::DoNotOptimize(voicings.data());
     }
-    state.SetLabel(name + ", " + std::to_string(grips) + " grips");
+    state.SetLabel(name + ", span " + std::to_string(span) + ", " + std::to_string(grips) +
+                   " grips");
 }
 
 void BM_WorstSixNoteChord(benchmark::State& state) {
@@ -83,9 +87,12 @@ void BM_WorstSixNoteChord(benchmark::State& state) {
         return;
     }
     static const WorstChord worst = FindWorstSixNoteChord(*library);
-    RunFinder(state, worst.chord, worst.name);
+    RunFinder(state, worst.chord, worst.name, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_WorstSixNoteChord)->Unit(benchmark::kMicrosecond);
+// Every span the Voicings window offers.
+BENCHMARK(BM_WorstSixNoteChord)
+    ->DenseRange(tavlo::kMinVoicingSpan, tavlo::kMaxVoicingSpan)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_MajorTriad(benchmark::State& state) {
     const tavlo::ChordLibrary* library = DeliveredChords();
@@ -93,7 +100,7 @@ void BM_MajorTriad(benchmark::State& state) {
         state.SkipWithError("Chords.dat not found beside the executable");
         return;
     }
-    RunFinder(state, tavlo::ReadChordName("C", *library).chord, "C");
+    RunFinder(state, tavlo::ReadChordName("C", *library).chord, "C", tavlo::kDefaultVoicingSpan);
 }
 BENCHMARK(BM_MajorTriad)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 
 #include "analysis/voicing_fingers.h"
 #include "analysis/voicing_rank.h"
@@ -101,11 +102,18 @@ int NoteCount(const VoicingChord& chord) {
 // once and the strings only try the few frets of the window.
 class GripSearch {
   public:
-    GripSearch(const VoicingNeck& neck, const VoicingChord& chord, int span)
-        : chord_(chord), span_(span), capo_(std::clamp(neck.capo, 0, kLongestNeck)) {
+    GripSearch(const VoicingNeck& neck, const VoicingChord& chord, int span,
+               const HandOptions& hand)
+        : chord_(chord), span_(span), capo_(std::clamp(neck.capo, 0, kLongestNeck)), hand_(hand) {
         strings_ = std::min(static_cast<int>(neck.openPitches.size()), kMaxStrings);
         highest_ = std::min(neck.fretCount, kLongestNeck) - capo_;
         minSounding_ = strings_ <= kAllStringsUpTo ? strings_ : kFewestSounding;
+        // Re-entrant: a string tuned below the one before it (the octave
+        // marks have set the pitches), whatever the number of strings.
+        for (int s = 1; s < strings_; ++s) {
+            const auto slot = static_cast<std::size_t>(s);
+            reentrant_ = reentrant_ || neck.openPitches[slot] < neck.openPitches[slot - 1];
+        }
         for (int s = 0; s < strings_; ++s) {
             open_[static_cast<std::size_t>(s)] =
                 neck.openPitches[static_cast<std::size_t>(s)] + capo_;
@@ -208,6 +216,7 @@ class GripSearch {
 
     BassTone BassRole(int bass) const {
         if (chord_.bass >= 0) return BassTone::Asked;
+        if (reentrant_) return BassTone::Unheard;
         if (bass == PitchClassOf(chord_.root)) return BassTone::Root;
         if (bass == PitchClassOf(chord_.root + kPerfectFifth)) return BassTone::Fifth;
         return BassTone::Other;
@@ -217,10 +226,11 @@ class GripSearch {
         if ((low_ > 0 && !atLow) || (required_ & ~covered) != 0 || sounding < minSounding_) return;
         const auto strings = static_cast<std::size_t>(strings_);
         const std::span<const int> frets(frets_.data(), strings);
-        const FingerCount fingers = CountFingers(frets);
-        if (fingers.fingers > kMaxFingers) return;
         const int bass = BassPitchClass();
         if (chord_.bass >= 0 && bass != chord_.bass) return;
+        const std::optional<HandFingering>& fingering = FingeringOf(frets);
+        if (!fingering) return;
+        const FingerCount fingers = CountFingers(frets);
 
         Voicing voicing;
         voicing.frets.fill(-1);
@@ -242,6 +252,7 @@ class GripSearch {
                 voicing.missing |= static_cast<std::uint16_t>(1u << i);
         }
         voicing.fingers = static_cast<std::int8_t>(fingers.fingers);
+        voicing.fingering = *fingering;
         voicing.span = static_cast<std::int8_t>(low_ == 0 ? 0 : highestFretted - low_ + 1);
         voicing.lowestFret = static_cast<std::int8_t>(low_ + capo_);
         const GripFacts facts{frets,
@@ -256,9 +267,33 @@ class GripSearch {
         found_.push_back(voicing);
     }
 
+    // A hand holds a shape wherever it lies on the neck and whatever the
+    // chord: the fingerings are kept by shape (frets above the lowest
+    // fretted, opens, mutes) for the thread's life, since the same shapes
+    // recur at every position and in every chord (a few thousand at most).
+    const std::optional<HandFingering>& FingeringOf(std::span<const int> frets) {
+        int lowest = 0;
+        for (int f : frets)
+            if (f > 0) lowest = lowest == 0 ? f : std::min(lowest, f);
+        std::uint32_t key = 0;
+        for (int f : frets) {
+            const int code = f < 0 ? 0 : f == 0 ? 1 : 2 + f - lowest;
+            key = key * kShapeCodes + static_cast<std::uint32_t>(code);
+        }
+        thread_local std::array<std::unordered_map<std::uint32_t, std::optional<HandFingering>>, 2>
+            known;
+        auto& shapes = known[hand_.thumb ? 1 : 0];
+        const auto found = shapes.find(key);
+        if (found != shapes.end()) return found->second;
+        return shapes.emplace(key, FingerGrip(frets, hand_)).first->second;
+    }
+
+    static constexpr std::uint32_t kShapeCodes = 2 + kMaxVoicingSpan + 1;
+
     const VoicingChord& chord_;
     int span_;
     int capo_;
+    HandOptions hand_;
     int strings_ = 0;
     int highest_ = 0;
     int minSounding_ = 0;
@@ -268,6 +303,7 @@ class GripSearch {
     unsigned required_ = 0;
     unsigned unmissed_ = 0;  // bit i: the chord's tone i may go without cost
     bool seventhChord_ = false;
+    bool reentrant_ = false;
     std::array<ToneRole, kPitchClasses> roles_{};  // by pitch class
     std::array<int, kMaxStrings> pitches_{};       // of the grip at the leaf
     std::array<ToneRole, kMaxStrings> gripRoles_{};
@@ -301,8 +337,9 @@ unsigned TonesThatMayBeLeftOut(const VoicingChord& chord, int stringCount) {
     return mask;
 }
 
-std::vector<Voicing> FindVoicings(const VoicingNeck& neck, const VoicingChord& chord, int span) {
-    GripSearch search(neck, chord, std::clamp(span, kMinVoicingSpan, kMaxVoicingSpan));
+std::vector<Voicing> FindVoicings(const VoicingNeck& neck, const VoicingChord& chord, int span,
+                                  const HandOptions& hand) {
+    GripSearch search(neck, chord, std::clamp(span, kMinVoicingSpan, kMaxVoicingSpan), hand);
     std::vector<Voicing> voicings = search.Run();
     RankVoicings(voicings);
     return voicings;

@@ -3,8 +3,9 @@
 // reach for them. A grip leaves each string muted, open or fretted at a fret
 // whose note belongs to the chord; it sounds at least three strings (every
 // string on an instrument of four or fewer), keeps its fretted notes within
-// the span, needs at most four fingers, and sounds every chord tone except
-// those a player may leave out (see TonesThatMayBeLeftOut).
+// the span, has a fingering a hand can hold (see FingerGrip), and sounds
+// every chord tone except those a player may leave out (see
+// TonesThatMayBeLeftOut).
 
 #include <array>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "analysis/voicing_chord.h"
+#include "analysis/voicing_hand.h"
 #include "library/instrument.h"
 
 namespace tavlo {
@@ -31,7 +33,8 @@ struct VoicingNeck {
 struct Voicing {
     std::array<int, kMaxStrings> frets{};  // from the nut, -1 muted; unused strings -1
     int stringCount = 0;
-    int fingers = 0;
+    int fingers = 0;          // fewest fingers with one barre
+    HandFingering fingering;  // the hand that holds it
     int span = 0;          // frets from the lowest to the highest fretted, both counted; 0 if none
     int lowestFret = 0;    // lowest fretted fret from the nut; the capo's fret when none
     unsigned missing = 0;  // bit i set: the chord's tone i is left out
@@ -50,7 +53,7 @@ unsigned TonesThatMayBeLeftOut(const VoicingChord& chord, int stringCount);
 // All grips, ranked. `span` is the widest reach in frets, kMinVoicingSpan to
 // kMaxVoicingSpan (clamped). A neck without strings gives none.
 std::vector<Voicing> FindVoicings(const VoicingNeck& neck, const VoicingChord& chord,
-                                  int span = kDefaultVoicingSpan);
+                                  int span = kDefaultVoicingSpan, const HandOptions& hand = {});
 
 // "x32010" as players write it; where a fret above 9 occurs, the frets stand
 // apart: "x 10 12 12 12 x".

@@ -8,7 +8,10 @@
 
 namespace tavlo {
 
-enum class BassTone { Root, Fifth, Other, Asked };
+// Unheard: on a re-entrant tuning (the ukulele's high G) the lowest pitch
+// falls on whichever string happens to sound it, and no one hears it as a
+// bass.
+enum class BassTone { Root, Fifth, Other, Asked, Unheard };
 
 // What a sounding note is in the chord, as far as the ranking asks: a sixth
 // counts as the seventh of a sixth chord, a fourth as the third of a

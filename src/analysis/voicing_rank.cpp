@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 #include "analysis/voicing_finder.h"
@@ -15,11 +14,10 @@ namespace tavlo {
 namespace {
 
 // Weights in tenths of a point. A bass other than the root changes what the
-// chord is heard as, so it weighs most; on four strings or fewer (ukulele,
-// mandolin, banjo, often tuned re-entrant) the lowest string is not heard as
-// a bass, and it weighs nothing. The weights were set by measuring the
-// ranking on the tables of real grips in tests/data (the VoicingMeasurement
-// tests print the shares): change one, and measure again.
+// chord is heard as, so it weighs most; on a re-entrant tuning (the
+// ukulele's) the lowest pitch is not heard as a bass, and it weighs nothing. The weights were set
+// by measuring the ranking on the tables of real grips in tests/data (the VoicingMeasurement tests
+// print the shares): change one, and measure again.
 constexpr int kBassOther = 70;
 constexpr int kBassFifth = 25;
 // Under a seventh chord the fifth in the bass is heard as a chord of its own
@@ -103,11 +101,10 @@ Shape ReadShape(std::span<const int> frets) {
     return shape;
 }
 
-int BassCost(BassTone bass, bool seventhChord, int stringCount) {
-    int cost = 0;
-    if (bass == BassTone::Other) cost = kBassOther;
-    if (bass == BassTone::Fifth) cost = seventhChord ? kBassFifthOfSeventh : kBassFifth;
-    return stringCount <= kFewStrings ? 0 : cost;
+int BassCost(BassTone bass, bool seventhChord) {
+    if (bass == BassTone::Other) return kBassOther;
+    if (bass == BassTone::Fifth) return seventhChord ? kBassFifthOfSeventh : kBassFifth;
+    return 0;
 }
 
 int DifferingStrings(const Voicing& a, const Voicing& b) {
@@ -121,17 +118,13 @@ bool TooClose(const Voicing& candidate, const Voicing& listed) {
            DifferingStrings(candidate, listed) == 1;
 }
 
-std::uint64_t FretsKey(const Voicing& voicing) {
-    std::uint64_t key = 0;
-    std::memcpy(&key, voicing.frets.data(), voicing.frets.size());
-    return key;
-}
-
 bool CheaperFirst(const Voicing& a, const Voicing& b) {
     if (a.cost != b.cost) return a.cost < b.cost;
     if (a.lowestFret != b.lowestFret) return a.lowestFret < b.lowestFret;
-    // Any fixed order will do for the last tie: the frets read as one number.
-    return FretsKey(a) < FretsKey(b);
+    // The last tie reads every string, from the lowest: a string that
+    // sounds before one that is muted, a higher fret before a lower, so a
+    // fuller grip comes first and the order never depends on the sort.
+    return b.frets < a.frets;
 }
 
 }  // namespace
@@ -146,7 +139,7 @@ VoicingCost CostOfGrip(const GripFacts& grip) {
     const bool thin = strings > kFewStrings && !shell && grip.chordTones > kPowerChordTones &&
                       shape.opens + shape.fretted < kFullSounding;
     VoicingCost cost;
-    cost.bass = BassCost(grip.bass, grip.seventhChord, strings);
+    cost.bass = BassCost(grip.bass, grip.seventhChord);
     cost.leftOut = kLeftOutTone * grip.leftOut;
     cost.rub = HasRub(grip) ? kRub : 0;
     cost.openShape = IsOpenShape(grip) ? kOpenShape : 0;

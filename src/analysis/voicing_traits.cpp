@@ -12,7 +12,6 @@ namespace {
 constexpr int kOctave = 12;
 constexpr int kSemitone = 1;
 constexpr int kWholeTone = 2;
-constexpr std::size_t kFewStrings = 4;
 constexpr int kOpenShapeHighestFret = 3;
 
 bool Sounds(int fret) {
@@ -32,7 +31,7 @@ bool OpenAgainstFretted(const GripFacts& grip) {
 }
 
 bool SecondAboveBass(const GripFacts& grip) {
-    if (grip.frets.size() <= kFewStrings) return false;  // no bass on a ukulele
+    if (grip.bass == BassTone::Unheard) return false;  // no bass on a ukulele
     int bass = 0;
     bool found = false;
     for (std::size_t s = 0; s < grip.frets.size(); ++s) {

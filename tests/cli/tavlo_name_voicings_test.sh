@@ -23,11 +23,11 @@ guitar=(--instrument guitar --tuning standard)
 run "${guitar[@]}" --voicings C --limit 2
 expect_status 0 "C"
 [[ $(sed -n 1p <<<"$out") == "C: "*" grips, the first 2" ]] || fail "C: heading: $out"
-expect_line 2 "x32010   3 fingers" "C: the open C first"
+expect_line 2 "x32010   fingers x32010" "C: the open C first, with its fingering"
 
 run "${guitar[@]}" --voicings "C E G" --limit 1
 expect_status 0 "notes"
-expect_line 2 "x32010   3 fingers" "notes: the same chord as its name"
+expect_line 2 "x32010   fingers x32010" "notes: the same chord as its name"
 
 # Symbols as players write them, and Tavlo's own names with the bass: the
 # first line says what was read.
@@ -47,14 +47,17 @@ expect_status 0 "C7b9#9"
     fail "C7b9#9: the notes are not named: $out"
 
 run "${guitar[@]}" --voicings C7 --limit 40
-[[ $out == *$'\n'"x32310 "*" 4 fingers, without 5"$'\n'* ]] || fail "C7: the left-out fifth is not named: $out"
+[[ $out == *$'\n'"x32310 "*" fingers x32410, without 5"$'\n'* ]] || fail "C7: the left-out fifth is not named: $out"
 
 # --- for scripts: one JSON object ----------------------------------------
 run "${guitar[@]}" --voicings C --limit 3 --json
 expect_status 0 "JSON"
 expect_json 'v["chord"] == "C" and len(v["voicings"]) == 3' "JSON: chord and limit"
-expect_json 'v["voicings"][0] == {"frets": [-1, 3, 2, 0, 1, 0], "fingers": 3, "span": 3, "missing": []}' \
+expect_json 'v["voicings"][0] == {"frets": [-1, 3, 2, 0, 1, 0], "fingering": [-1, 3, 2, 0, 1, 0], "fingers": 3, "span": 3, "missing": []}' \
     "JSON: the first grip in full"
+
+run "${guitar[@]}" --voicings F --limit 1 --json
+expect_json 'v["voicings"][0]["fingering"] == [1, 3, 4, 2, 1, 1]' "JSON: the barre F's fingering"
 
 run "${guitar[@]}" --voicings Cmaj7 --json
 expect_json 'len(v["voicings"]) > 100' "JSON: every grip without --limit"

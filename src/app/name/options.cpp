@@ -319,12 +319,15 @@ Options:
   --json             print one JSON object
   --batch            read one FRETS per line from standard input and print
                      one JSON object per line
-  --voicings CHORD   list every grip of CHORD, best first: a name as Tavlo
-                     writes it ("C", "Cmaj7", "F#m7b5", "D/F#"), a chord
-                     symbol ("CMA7", "C-7", "Ch7", "C7alt", "C67"), or its
-                     notes with the root first ("C E G Bb"); "N.C." has no
-                     grips. With --json also "name" (as Tavlo writes it)
-                     and "notes" (pitch classes, C = 0, the bass included)
+  --voicings CHORD   list every grip of CHORD, best first, with the fingers
+                     that hold it (1 index to 4 little finger, 0 open, x
+                     muted): a name as Tavlo writes it ("C", "Cmaj7",
+                     "F#m7b5", "D/F#"), a chord symbol ("CMA7", "C-7",
+                     "Ch7", "C7alt", "C67"), or its notes with the root
+                     first ("C E G Bb"); "N.C." has no grips. With --json
+                     also "name" (as Tavlo writes it) and "notes" (pitch
+                     classes, C = 0, the bass included), and each grip's
+                     "fingering", one number a string (-1 muted, 0 open)
   --bass NOTE        with --voicings: only grips with NOTE as lowest note
   --span N           with --voicings: frets the hand spans, 3 to 6 (4)
   --limit N          with --voicings: list only the first N grips

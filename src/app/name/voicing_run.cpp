@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,15 @@ std::string VoicingJson(const Voicing& voicing, const VoicingChord& chord) {
     for (std::string& name : missing) name = JsonString(name);
     std::string out = "{\"frets\":[";
     out += frets;
+    out += "],\"fingering\":[";
+    std::string fingering;
+    for (int s = 0; s < voicing.stringCount; ++s) {
+        if (s > 0) fingering += ',';
+        const auto slot = static_cast<std::size_t>(s);
+        fingering += voicing.frets[slot] < 0 ? std::string("-1")
+                                             : std::to_string(voicing.fingering.fingers[slot]);
+    }
+    out += fingering;
     out += "],\"fingers\":";
     out += std::to_string(voicing.fingers);
     out += ",\"span\":";
@@ -112,8 +122,10 @@ void WriteText(std::ostream& out, const std::string& given, const std::string& f
     for (std::size_t i = 0; i < shown; ++i) {
         const Voicing& voicing = voicings[i];
         const std::string frets = VoicingFretsText(voicing);
-        out << frets << std::string(width - frets.size() + 3, ' ')
-            << static_cast<int>(voicing.fingers) << (voicing.fingers == 1 ? " finger" : " fingers");
+        const std::span<const int> played(voicing.frets.data(),
+                                          static_cast<std::size_t>(voicing.stringCount));
+        out << frets << std::string(width - frets.size() + 3, ' ') << "fingers "
+            << FingeringText(voicing.fingering, played);
         const std::vector<std::string> missing = MissingToneNames(voicing, chord);
         if (!missing.empty()) out << ", without " << JoinedNames(missing, " ");
         out << '\n';

@@ -22,29 +22,6 @@ std::vector<int> Frets(const Voicing& voicing) {
     return {voicing.frets.begin(), voicing.frets.begin() + voicing.stringCount};
 }
 
-// Fingers a grip needs, counted plainly: one per fretted string, less what
-// the best single barre saves. A barre lies at one fret across a run of
-// strings that are all stopped at that fret or above; it holds every string
-// of the run at its fret with one finger. Frets here count from the capo.
-int FingersNeeded(const std::vector<int>& frets) {
-    const int n = static_cast<int>(frets.size());
-    int fretted = 0;
-    for (int f : frets) fretted += f > 0 ? 1 : 0;
-    int bestSaving = 0;
-    for (int barre = 1; barre <= 24; ++barre) {
-        for (int first = 0; first < n; ++first) {
-            int held = 0;
-            for (int last = first; last < n; ++last) {
-                const int f = frets[static_cast<std::size_t>(last)];
-                if (f < barre) break;
-                held += f == barre ? 1 : 0;
-                bestSaving = std::max(bestSaving, held - 1);
-            }
-        }
-    }
-    return fretted - bestSaving;
-}
-
 // The rules of a grip written out plainly, to check the search against.
 struct GripRules {
     const VoicingNeck& neck;
@@ -81,7 +58,7 @@ struct GripRules {
         }
         if (soundingStrings < (strings <= 4 ? strings : 3)) return false;
         if (highest > 0 && highest - lowest >= span) return false;
-        if (FingersNeeded(fromCapo) > 4) return false;
+        if (!FingerGrip(fromCapo)) return false;  // the hand model, checked on its own
         if (chord.bass >= 0 && PitchClassOf(bassPitch) != chord.bass) return false;
         for (std::size_t i = 0; i < chord.tones.size(); ++i) {
             const bool sounds = sounding.count(PitchClassOf(chord.root + chord.tones[i].semitones));

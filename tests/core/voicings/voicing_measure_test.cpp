@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -31,7 +32,24 @@ struct Tally {
 struct Measurement {
     std::map<std::string, Tally> tallies;
     std::vector<std::string> unreadable;
+    std::vector<std::string> misses;  // table lines outside the first ten
 };
+
+// tests/data/voicing_known_misses.txt: the lines known to miss.
+std::set<std::string> KnownMisses() {
+    std::set<std::string> known;
+    std::ifstream file(std::string(TAVLO_TEST_DATA_DIR) + "/voicing_known_misses.txt");
+    std::string line;
+    while (std::getline(file, line))
+        if (!line.empty() && line.front() != '#') known.insert(line);
+    return known;
+}
+
+void ExpectOnlyKnownMisses(const Measurement& measured) {
+    const std::set<std::string> known = KnownMisses();
+    for (const std::string& miss : measured.misses)
+        EXPECT_TRUE(known.contains(miss)) << "left the first ten: " << miss;
+}
 
 Measurement Measure(const std::string& table, bool verbose) {
     Measurement result;
@@ -43,6 +61,7 @@ Measurement Measure(const std::string& table, bool verbose) {
         tally.found += rank >= 0 ? 1 : 0;
         tally.firstTen += rank >= 0 && rank < kVarietyCount ? 1 : 0;
         tally.first += rank == 0 ? 1 : 0;
+        if (rank < 0 || rank >= kVarietyCount) result.misses.push_back(grip.line);
         if (verbose && (rank < 0 || rank >= kVarietyCount)) {
             std::cout << "  " << grip.line << ": "
                       << (rank < 0 ? std::string("not found") : "rank " + std::to_string(rank + 1))
@@ -69,6 +88,7 @@ TEST(VoicingMeasurement, FindsAndRanksTheGripsOfChordBooks) {
     EXPECT_GE(guitar.Share(guitar.firstTen), 65.0);
     EXPECT_GE(ukulele.Share(ukulele.found), 95.0);
     EXPECT_GE(ukulele.Share(ukulele.firstTen), 90.0);
+    ExpectOnlyKnownMisses(measured);
 }
 
 TEST(VoicingMeasurement, FindsAndRanksTheShapesOfAChordCollection) {
@@ -77,6 +97,7 @@ TEST(VoicingMeasurement, FindsAndRanksTheShapesOfAChordCollection) {
     const Tally& guitar = measured.tallies.at("guitar");
     EXPECT_GE(guitar.Share(guitar.found), 93.0);
     EXPECT_GE(guitar.Share(guitar.firstTen), 65.0);
+    ExpectOnlyKnownMisses(measured);
 }
 
 }  // namespace

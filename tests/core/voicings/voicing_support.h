@@ -20,7 +20,7 @@ inline VoicingNeck StandardGuitar(int capo = 0) {
     return {{4, 9, 14, 19, 23, 28}, 17, capo};  // E A D G B E
 }
 inline VoicingNeck StandardUkulele() {
-    return {{7, 12, 16, 21}, 15, 0};  // G C E A, as Tavlo counts the strings: rising
+    return {{19, 12, 16, 21}, 15, 0};  // G4 C4 E4 A4: the high G, re-entrant
 }
 
 // The chord types that ship with the program, in listing order.
