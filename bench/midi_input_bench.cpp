@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tavlo's own time from a MIDI note message to the chord window's new name:
 // the message read, the keys tracked, the grip found and the chord scanned,
 // with a landing time of 0, so that every key from the third on shows a

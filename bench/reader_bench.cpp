@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the library readers take over large texts that hold nothing:
 // a megabyte of blank lines or of blanks, which a reader must walk token by
 // token before it can refuse them.

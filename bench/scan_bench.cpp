@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one chord scan takes, in each match mode, over every guitar
 // fingering in the first position that sounds a chord of three or more notes.
 

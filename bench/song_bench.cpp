@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the grips of a whole song take to choose: a 300-chord song made
 // of jazz progressions (about thirty distinct chords, as a standard has),
 // read, its chords read and each distinct chord's grips found once, then the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the voicing finder takes to list and rank every grip of a chord
 // on a 6-string, 17-fret guitar in standard tuning: the six-note chord of the
 // delivered library with the most grips (over all twelve roots), and a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ---- installing: cmake --install into a prefix, and cpack -G DEB ---------------
 # An installed program reads the delivered files from share/tavlo and keeps
 # the user's own copies in $XDG_DATA_HOME/tavlo; a build folder or a portable

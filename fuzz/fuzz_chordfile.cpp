@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the chord file reader, then opens whatever it
 // read against a small library: no input may crash, and a refused import
 // must leave the libraries as they were.

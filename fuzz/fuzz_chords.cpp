@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chords.dat reader: any bytes are read or refused, never crash or hang; a
 // refused text leaves the library as it was; what is read sorts without
 // losing a type, saves, reads back the same and can be scanned.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard MIDI File reader: any bytes are read or refused, never read past
 // their end, crash or hang; what is read is in time order, its events are
 // what the listener takes, and the chords landed from it hold real keys.

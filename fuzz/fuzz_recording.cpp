@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the sound file reader and hears whatever it
 // read: no input may crash, a refused file gives a reason and no samples,
 // and a heard chord is always at least two notes with its bass among them.

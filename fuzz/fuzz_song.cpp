@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ChordPro reader: any bytes are read or refused, never crash or hang; what
 // is read writes back byte for byte, a transposition there and back gives
 // the same song, and the song's chords get grips on a guitar.

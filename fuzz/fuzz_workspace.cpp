@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tavlo.ini reader: any bytes are read or refused, never crash or hang; a
 // refused text leaves every setting as it was; what is read saves and reads
 // back the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's checks once over given files and folders, without
 // libFuzzer: the tests replay the kept findings and the seed files through
 // the same read-save-read promises the fuzzer holds the readers to. A broken

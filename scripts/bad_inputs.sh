@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Feeds tavlo-name, which reads the data files with the program's own readers,
 # one bad input at a time and prints what became of it, as a Markdown table.
 #   bash scripts/bad_inputs.sh build/dev/bin/tavlo-name

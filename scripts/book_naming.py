@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How well the ranked naming names a published chord book.
 
 Runs tavlo-name in "Match as players name it" (and, for comparison, "Match

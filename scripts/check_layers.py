@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when the folders under src/ include each other in a circle.
 
 Reads every `#include "folder/..."` line under src/, builds the graph of

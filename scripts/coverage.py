@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How well the chord library names what players play.
 
 Runs tavlo-name over the voicing tables (tests/data/voicings_*.txt) in each

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that Tavlo needs to build, run or test.
 # Usage: scripts/deps.sh run|test
 set -euo pipefail

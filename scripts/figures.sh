@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the figures the README gives, in one run on this machine:
 #   - start to the main window with all four views, beside the same-work
 #     floor (../shared/perf/hello5.cpp) and a bare Qt window;

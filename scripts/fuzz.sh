@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds one libFuzzer target and runs it for a while at the lowest priority.
 #   bash scripts/fuzz.sh <target> [seconds]     e.g. bash scripts/fuzz.sh fuzz_chords 600
 # Targets: every fuzz/fuzz_*.cpp. The corpus lives in build/fuzz/corpus/<target>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes tests/data/guitar_names_golden.txt: every name, in order, that
 tavlo-name gives each voicing of tests/data/voicings_guitar.txt in each match
 mode. The file pins the scan on tunings without octave marks; regenerate it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built tree into a temporary prefix and checks it as a user gets
 # it: the files, the desktop entry and the AppStream metainfo through their
 # validators, the man pages against --help, and tavlo-name run from an empty

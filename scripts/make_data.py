@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the delivered data files data/Instrums.dat, data/Chords.dat,
 data/Tavlo.ini and data/Tavlo.opt (the octave marks) in the program's own format: Windows-1252, CR LF line ends,
 chord types already in listing order, so that loading and saving them again

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks formatting, the layers of src/ and the licence line of every source
 # file; builds and tests the core alone (no Qt); builds everything, windows
 # included, with AddressSanitizer and UndefinedBehaviorSanitizer and runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long naming a recorded strum takes: a two-second WAV file, rendered
 // once through the built-in synthesizer, read, heard, given its grip and
 // named, as tavlo-name --listen does for each file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How well Tavlo hears: the chord book's grips are rendered through the
 // built-in synthesizer with the General MIDI guitars, strummed and with a
 // little noise, then heard and named, and the shares compared with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in synthesizer: the memory it holds once loaded with the
 // SoundFont and a patch, and how fast it renders a strummed chord.
 // The idle program's own resident size is measured on the running program

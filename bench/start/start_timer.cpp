@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times programs from their launch to the moment X maps a top-level window
 // with a given title, alternating the programs run by run so that all meet the
 // same machine load, and prints the medians. It watches the X server itself,

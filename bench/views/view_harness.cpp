@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the windowed program and takes pictures of its view windows.
 //
 //   tavlo_view_harness press [presses]     a fingerboard press until every open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Naming a fingering: every chord type of the library that holds the sounding
 // notes, on every root that fits, and the selected chord's spelling.

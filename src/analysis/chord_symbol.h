@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Chord symbols as players write them, read into the tones they stand for:
 // the part after the root, "maj7", "M7", "Δ7", "-7", "mi7", "ø", "°7", "+",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fingerings and tunings typed as text, as players write them: "x32010",
 // "x 10 12 12 11 10", "E A D G B E".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a player would name a grip: of the chord names that fit, the one with
 // the fewest points comes first. Points stand for what a player hears as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sets of pitch classes as 12-bit masks: bit x stands for pitch class x (or,
 // seen from a root, for the interval of x semitones above it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which roots let a chord type hold the fingered notes, for all twelve roots
 // at once.

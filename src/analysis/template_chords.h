@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chord template's calculations: the chords of a key and mode, and a
 // template chord spelled on its root.

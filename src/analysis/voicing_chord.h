@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chord whose grips are looked for: a root, the tones above it with the
 // names a chord book gives them, and, for a slash chord, the bass note.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every playable grip of a chord on a fretted neck, in the order players
 // reach for them. A grip leaves each string muted, open or fretted at a fret

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How many fingers a grip needs. One finger per fretted string, except that
 // one barre may lie across neighbouring strings: at its fret it holds every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the ranking knows of one grip: where each string is stopped, what it
 // sounds and what that note is in the chord.

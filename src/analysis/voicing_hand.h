@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which finger holds which string: the hand a chord book draws under its
 // dots. Fingers 1 (index) to 4 (little finger) each press one fret; a finger

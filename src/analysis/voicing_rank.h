@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The order in which grips are offered: a penalty made of a few terms, each
 // for something that makes players reach for a grip less often, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Three things a player hears or feels in a grip at once, which the ranking
 // weighs: the standard shell of a seventh chord, a rub between an open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FluidSynth, opened when the synthesizer is first wanted instead of when the
 // program is loaded: the library and the forty others it needs took a tenth

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One FluidSynth synthesizer with a General MIDI SoundFont loaded, taking
 // Tavlo's short messages. The live output and the offline renderer share it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in synthesizer rendering into memory instead of a sound card.
 // It is also the clock of what it renders: a wait renders that much audio,

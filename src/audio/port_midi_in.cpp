@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/port_midi_in.h"
 
 #include <RtMidi.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MIDI input ports through RtMidi: the ALSA sequencer's ports where the
 // sequencer exists, and a running JACK server's MIDI ports. Neither system

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An external MIDI output port through RtMidi: ALSA on Linux, the Windows
 // multimedia MIDI mapper's devices on Windows, Core MIDI on macOS.

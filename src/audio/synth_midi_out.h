@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in synthesizer as Tavlo's MIDI output: FluidSynth playing a
 // General MIDI SoundFont through the computer's sound output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place that reads and writes the program's 8-bit text files:
 // Windows-1252 on disk, UTF-8 in memory. Line ends are left to the callers,

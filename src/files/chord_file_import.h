@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Between the chord file record and the program's state: the record filled
 // from the chord on show, and a record merged into the libraries and made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One stored chord: the chord with its chord type, the frets, the player's
 // description, and the instrument and tuning it was fingered on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small chart of a stored chord that the Chord Archiver shows: what to
 // draw, in millimetres from the top left of the picture.

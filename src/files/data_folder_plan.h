@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where Tavlo keeps the user's files. A program whose own folder holds
 // Tavlo.ini and can be written to runs there, as a portable copy or the

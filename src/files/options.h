@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and changing Tavlo's own options in the state. A plain option is
 // one key; a list option repeats its key, one line per item.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tavlo's own options, beyond what the workspace file holds: the lines of
 // "Tavlo.opt" in the order read, unknown keys included, so a newer or older

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of "Tavlo.opt": one "key=value" per line. The key ends at the
 // first "=", so values may hold any character but a line break.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value syntax of the workspace file: comma-separated values in the
 // style of a data export, "#TRUE#"/"#FALSE#" for Booleans and "." as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the marked interval panels make a chord type that the chord list
 // can place and the chords file reads back as it was stored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chord workshop's calculations: which intervals a mode offers above its
 // key, the notes of its scale, and which chord types fit the marked panels.

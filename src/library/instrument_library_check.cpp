@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/instrument_library_check.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/interval_names.h"
 
 #include "theory/chord_tone_names.h"

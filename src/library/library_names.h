@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which names the two library files can hold. Both files are read token by
 // token: a TAB or a line break ends a token, and a token that begins with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "library/octave_marks.h"
 
 #include <algorithm>

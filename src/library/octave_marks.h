@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Octave marks: the strings of a tuning that sound above the rising rule.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a tuning's open strings sound: the rising rule, the octave marks and
 // the register together.

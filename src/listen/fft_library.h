@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FFTW's single-precision functions, opened at run time on the first hearing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The notes sounding in a chord's partials: the tuning they share, then note
 // after note, the most salient first, each taking its harmonics out of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording read from a sound file (WAV, FLAC, Ogg, ... as libsndfile
 // reads them), mixed down to one channel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shared library opened when it is first wanted, never at the program's
 // load: listening is rare, and the start should not pay for its libraries.

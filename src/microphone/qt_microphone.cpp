@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The microphone plugin: the default input recorded through Qt Multimedia's
 // QAudioSource, its channels mixed to one.
 

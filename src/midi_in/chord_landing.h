@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When the keys that sound count as a chord. A chord lands once it has three
 // keys and has stayed the same for the landing time, so a hand on its way to

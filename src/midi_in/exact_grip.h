@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grip that sounds exactly the given pitches, each on a string of its
 // own, as a player would reach for it: pitches rising with the strings, the

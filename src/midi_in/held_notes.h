@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys that sound: held down, or held by the sustain pedal of their
 // channel. The drums' channel is never heard. A key struck again under the

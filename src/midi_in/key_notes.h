@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keys read as the chord scan reads a fingering's strings: the pitch classes,
 // and the lowest key as the bass.

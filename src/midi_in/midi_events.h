@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What Tavlo listens to in MIDI: the notes, the sustain pedal and the
 // controllers that silence a channel. Everything else a port or a file

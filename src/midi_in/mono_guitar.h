@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A MIDI guitar in mono mode sends each string on a channel of its own, so
 // the grip comes straight from the strings: the string is the channel, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Standard MIDI File read into timed events: formats 0 and 1, running
 // status, tempo and metre changes, SMPTE time. Only the bytes given are read;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chords of a MIDI song over time, landed as a player's chords land
 // (see ChordLanding), one entry per chord that a bar holds.

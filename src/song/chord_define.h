@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A grip that a song file gives for one of its chords:
 // "{define: Bb base-fret 1 frets x 1 3 3 3 1 fingers 0 1 2 3 4 1}". The frets

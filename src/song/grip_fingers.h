@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which finger holds each string of a grip, as a chart prints it: 1 the
 // index to 4 the little finger, 0 for an open or muted string. A grip of

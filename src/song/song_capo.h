@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The capo at which a song's grips come easiest: the song's chords sound as
 // written, the hand plays the shapes a capo leaves (a song in Eb with capo 3

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chords a song plays, in the order the file writes them, each read into
 // the tones it stands for. A recalled chorus ({chorus}) is not listed again.

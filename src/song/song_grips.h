@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Grips chosen for a whole song. Each chord offers the first page of its
 // ranked grips; among all the ways through the song, the one chosen costs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key of a song and chord symbols spelled in it. A transposition moves a
 // root by the key's interval and by its letter distance, so a song in F moved

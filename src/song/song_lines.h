@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each line of a song is: a directive, a lyric line with its bracketed
 // chords, a line of chords above the lyrics, or text kept as it stands.

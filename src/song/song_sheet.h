@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything a player sees of a song at once: the text in the key asked
 // for, the key and capo, each chord read, its grip chosen for the whole

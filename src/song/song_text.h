@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A song in ChordPro, the plain-text format of songbooks: lyric lines with
 // chords in brackets ("Amazing [G]grace, how [C]sweet"), {directives} for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A song's text rewritten in another key: every chord symbol in brackets or
 // in a line of chords, and the {key} directive. Nothing else in the text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chord symbol as a song writes it, cut into the parts a transposition
 // moves: the root, the rest of the symbol, and a bass after a slash

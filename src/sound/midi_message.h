@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three-byte MIDI 1.0 short messages that Tavlo sends, packed into one
 // 32-bit value the way a Windows MIDI output takes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A heard strum named on the instrument in use: the neck the hearing
 // listens for, and the grip it chooses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chord template: a key, an optional mode and a chord the player wants to
 // find on the neck.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chord workshop: browse the chord types against a key, a mode and a
 // scale degree, sound them, add, change and remove them, and pick one as the

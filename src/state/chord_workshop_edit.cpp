@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding, changing and removing chord types in the chord workshop.
 
 #include <algorithm>

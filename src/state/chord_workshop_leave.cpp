@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving the chord workshop: "Select" makes the chosen row the chord
 // template, and every way out refreshes the template lists and the views.
 

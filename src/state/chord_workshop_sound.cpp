@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Sound" in the chord workshop: the chord being edited, or the chord type of
 // the current row, on the root the window shows.
 

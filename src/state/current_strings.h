@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The strings of the current instrument as the analysis reads them. Indexes
 // that a damaged workspace or library could leave out of range never reach an

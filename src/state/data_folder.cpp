@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/data_folder.h"
 
 #include "files/data_folder_setup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up's side of the data folder: the state takes the planned
 // folders, and an installed program's first start fills the user's folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Diagram Layout" dialog's settings: what the chord chart shows besides
 // its grid and markers, and how many fret spaces it spans.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chord diagram window's load and unload, the press on its chart, and
 // the chart's values read from the program's state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each label of the fingerboard shows: the fingered notes as discs, the
 // template's notes that each string can reach, the keyboard's pitch and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fingerboard window's load and unload, its buttons and the state part
 // of its refresh.

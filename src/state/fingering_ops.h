@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every way the fingering changes, each ending in the scan and the redraw of
 // the views in its fixed order.

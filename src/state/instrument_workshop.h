@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The instrument workshop: a private working copy of the instrument table in
 // which instruments and tunings are added, renamed, deleted and tuned. Only

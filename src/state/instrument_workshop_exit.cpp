@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tune mode, and leaving the instrument workshop with or without its changes.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The core reaches the outside world only through these interfaces, so a test
 // can stand in for each of them.

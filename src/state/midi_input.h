@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MIDI input: keys held on a port become the fingering. The port's messages
 // arrive here on the program's own thread (the port's thread only hands them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/midi_input_controls.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What MIDI Options shows for the input: the port list, its note, the
 // landing time and the MIDI guitar's first channel.

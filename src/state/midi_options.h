@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The MIDI options dialog as core state: what its controls show when it
 // opens, and what "Apply" does with what they show then.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound: the MIDI output opened at start-up and closed at shutdown, and the
 // operations that sound single strings and whole chords through it.

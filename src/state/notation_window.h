@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The notation window's load, unload and octave buttons as core handlers,
 // and the staff drawing of the current fingering.

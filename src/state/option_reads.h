@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading one of Tavlo.opt's values into the program: a value that cannot be
 // used gives the fallback and a line in the log, and never stops the start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Tavlo.opt" beside the workspace file. It never stops the program: a
 // missing file means every default, an unreadable one is logged and skipped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tavlo.opt's settings for how the program treats a player's grip: whether a
 // capo change moves the grip with it, where the chord chart starts, and

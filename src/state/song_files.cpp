@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/song_files.h"
 
 #include "base/text_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Songs on disk: read with the limits a song keeps, saved through a
 // temporary file so that a failed save leaves the old file whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The song open in the Song window: the file as read, the player's
 // transposition and capo, and the sheet worked out from them for the

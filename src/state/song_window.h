@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Song window's handlers: open and save a song, transpose it, set or
 // suggest the capo, and finger and sound a chord that is clicked. The song

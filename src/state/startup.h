@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's spine: the start-up sequence that prepares all shared state
 // in a fixed order and opens the windows, the save question at exit and the

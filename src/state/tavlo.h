@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one state object: every table and setting of the program, grouped by
 // subsystem. main owns the only one; tests create as many as they like.

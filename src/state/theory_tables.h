@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up's table steps. The tables themselves are fixed in theory/ and
 // built on first use; what the start-up adds is the log line of each step.

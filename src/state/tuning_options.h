@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tunings' octave marks and registers between Tavlo.opt and the
 // instrument library.

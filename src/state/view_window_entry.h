@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A view window's entry in the workspace: whether it is open, and where it
 // stood when it closed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Voicings window writes and draws, read from the state: its
 // heading, the page line and each grip's small chart.

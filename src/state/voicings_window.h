@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Voicings window's handlers: load and unload, its options in Tavlo.opt,
 // the chord it shows (typed, or the template chord as that changes), paging,

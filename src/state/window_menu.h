@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's Window menu: each entry shows its view window, "Show All"
 // shows the four of them, under the busy pointer.

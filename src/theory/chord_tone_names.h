@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Chord tones named as LookupIntervalNote names them, for a root given as a
 // pitch class (the scan's roots are always spelled with naturals and sharps).

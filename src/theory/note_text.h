@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spelled note name ("C", "F#", "Ebb", "?") held in place. Every click
 // names each played string and each tone of the chord found; a std::string

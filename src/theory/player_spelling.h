@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names as players write them. A lead sheet in C writes Bb, not A#, and a
 // Bb chord as Bb D F, never A# C## E#: each root is spelled as the key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Chord charts written to a file, as the chord window draws them: a PNG
 // picture, an SVG picture or a PDF document, told by the file name's ending.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asks where a sheet of chord charts goes (and, for a PNG, at what scale),
 // writes it, and says so when the file cannot be written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Chord Archiver: saves the chord on show to a chord file, or opens a
 // chord file, with a folder tree, a file list and a preview of the stored

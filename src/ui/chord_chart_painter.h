@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paints a chord chart into any rectangle of any surface: the chord window,
 // the clipboard picture, a preview. The rectangle stands for the chart's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chord name prompt ("Chord Workshop"): a chord type's name and
 // description. It closes only through "OK", and only with texts the chords

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Chord Archiver's picture of a stored chord, drawn in millimetres.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fingerboard and chord windows as the program holds them: created once,
 // registered with the frame and the core's views, and reached from the main

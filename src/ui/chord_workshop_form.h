@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chord workshop window ("Chord Workshop"): shows the core's
 // ChordWorkshop and forwards every action to its handlers.

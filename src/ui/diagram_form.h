@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chord window: the chart of the fingered chord, the list of names the
 // scan found, the match mode, and the chord template's controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fingerboard window: the neck of the current instrument with one
 // clickable label per string and fret, the position dots, the capo and four

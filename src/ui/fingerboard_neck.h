@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fingerboard's drawn pictures: a maple neck seen from above with its
 // nut, 17 fret wires and the strings in use, the position dots, and the capo.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The General Options dialog: note names with sharps only, or spelled by
 // their intervals, or as players write them, and the left-handed neck. Each choice takes effect at

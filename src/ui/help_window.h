@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own help viewer for Tavlo.Hlp, an HTML file delivered beside the program
 // or in the installed shared folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard window: 44 piano keys showing where the fingered notes sound.
 // A click on a key selects that pitch for the fingerboard's red marks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chord window's Listen button and its level meter: held, it records
 // from the default input for as long as it is held; clicked, for two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window: the picture alone while the program starts, and the
 // About box with its notice and OK button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialog of the numbered messages: text, code, system error description
 // and the choice not to see the message again.

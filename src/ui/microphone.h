@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The microphone: recorded through Qt Multimedia in a plugin of its own
 // (libtavlo-microphone.so), loaded at the first Listen. Qt Multimedia and the

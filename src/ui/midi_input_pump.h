@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Carries MIDI input from the port's thread to the program's: each message
 // is queued to the event loop and handled there like a click, and a timer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The MIDI options dialog: whether strings and charts sound, the arpeggio
 // wait and the General MIDI patch; and the MIDI input port whose keys

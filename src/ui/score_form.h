@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The notation window: the fingered notes on a treble staff, lowest string
 // first, with the chord's name above and two buttons for the octave shift.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeping windows within reach: a position stored on a larger or a
 // disconnected monitor must not open a window where nobody can grab it.

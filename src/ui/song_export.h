@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The song as a songbook page in a PDF: title, key and capo, the strip of
 // charts, then the lyrics with their chords. Pages break between lines,

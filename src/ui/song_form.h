@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Song window: the song's title, key and capo, a strip of its distinct
 // chords as charts for the current instrument, and the lyrics with each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A song's lyrics laid out as a songbook prints them: each chord above the
 // syllable it stands on, chords pushed apart where a syllable is narrower

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two drawn parts of the Song window: the strip of chord charts and the
 // lyrics with their chords. Both paint through functions that the printed

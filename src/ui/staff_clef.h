@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The treble (G) clef of the notation window, drawn with QPainter in place of
 // a stored picture.

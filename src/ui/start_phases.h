@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the start's time goes: with TAVLO_START_PHASES set in the
 // environment, the windowed program prints each phase's end, in milliseconds

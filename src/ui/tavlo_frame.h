@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program around its windows: runs the start-up and the shutdown of the
 // core with the real windows, and ends the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Song window in the program: created with the frame, shown from the
 // Window menu, its files opened, saved and exported from the File menu.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard and notation windows in the program: created with the frame,
 // shown from the Window menu, and the General Options dialog.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Voicings window in the program: created with the frame, shown from the
 // Window menu and at start-up, its place read back before a save.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the menus, the instrument, tuning and capo selectors and
 // the MIDI sound in use. Closing it ends the program.

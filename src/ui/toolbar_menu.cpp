@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu bar: every entry in its place with its access key.
 // Entries whose windows are not part of the program yet stay disabled.
 

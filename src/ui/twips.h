@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window and control sizes are given in twips (1440 per inch). At Qt's
 // logical 96 dots per inch one logical pixel is 15 twips; every size and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Voicings window: every grip of a chord as small chord charts, a page at
 // a time. It shows the template chord or a chord typed into its field.

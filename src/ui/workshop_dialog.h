@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two workshop windows share: a modal dialog of a fixed size with
 // Tavlo's icon, centred on its screen, and their labels and command buttons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The instrument workshop window ("Instrument Workshop"): shows the core's
 // InstrumentWorkshop and forwards every action to its handlers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The instrument workshop's picture of the shown neck: the nut, the frets,
 // the strings and the marker dots, drawn at the size of the full fingerboard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A captioned panel of the workshops: raised, or sunken when marked; it
 // reports clicks. The chord workshop's interval and scale panels and the

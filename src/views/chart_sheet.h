@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Chord charts laid out for a file, in millimetres: one chart alone fills a
 // picture of its own size; several stand in rows, on one picture or on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chord chart as plain values: strings vertical, frets horizontal, drawn
 // in millimetres from the picture's top left corner. The chart is worked out

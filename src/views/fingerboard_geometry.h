@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where everything on the fingerboard window lies, in twips: the label of
 // each string and fret, the position dots, the capo bar, the fret wires and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard window's 44 keys, semitone numbers 0..43 counted from the C of
 // the lowest octave, laid out as on a piano. Plain geometry in twips: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where every element of the notation window's staff goes, in twips of the
 // staff picture. Pure functions: the widget paints the drawing as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Voicings window's grid of small chord charts, in twips from the grid's
 // top left corner: where each cell lies, which cell a point falls in, and how

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Voicings window shows: the chord, every grip of it on the current
 // neck, the page on screen and the window's own options. The grips are worked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MIDI input over a real MIDI system with no sound card: a JACK server on its
 // dummy driver (scripts/test.sh starts one), a virtual keyboard port made
 // with RtMidi, and Tavlo's own input port listening to it.

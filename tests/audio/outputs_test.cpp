@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the MIDI output, and the WAV file format.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real sound from the built-in synthesizer, rendered into memory the way
 // `tavlo-name --wav` does it, so no sound card is needed.
 

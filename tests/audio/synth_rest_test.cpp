@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in synthesizer's rest: quiet, it closes its sound output and the
 // next note opens it again. A stand-in for FluidSynth records what reaches
 // it, so these run without a sound card and see every note that is dropped.

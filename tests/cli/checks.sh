@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The checks both tavlo-name scripts use; sourced after `namer` is set.
 # Sets up a scratch folder (`work`) and counts failures.
 

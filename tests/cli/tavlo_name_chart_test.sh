@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end checks of tavlo-name --chart: the built binary with the
 # delivered data beside it, on Qt's offscreen platform without a display.
 # Usage: tavlo_name_chart_test.sh PATH/TO/tavlo-name

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end checks of tavlo-name --listen: strums rendered by the built-in
 # synthesizer into WAV files (no sound card), then heard and named.
 # Usage: tavlo_name_listen_test.sh PATH/TO/tavlo-name

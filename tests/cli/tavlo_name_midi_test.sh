@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end checks of tavlo-name --midi: the built binary with the
 # delivered data beside it, over MIDI files of the test data.
 # Usage: tavlo_name_midi_test.sh PATH/TO/tavlo-name TEST-DATA-FOLDER

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end checks of tavlo-name --song: the built binary with the
 # delivered data beside it, on the test songs.
 # Usage: tavlo_name_song_test.sh PATH/TO/tavlo-name

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end checks of tavlo-name: the built binary with the delivered data
 # beside it, and a small data folder of its own for the JSON escaping.
 # Usage: tavlo_name_test.sh PATH/TO/tavlo-name

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end checks of tavlo-name --voicings: the built binary with the
 # delivered data beside it.
 # Usage: tavlo_name_voicings_test.sh PATH/TO/tavlo-name

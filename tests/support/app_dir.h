@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Tavlo state object on its own temporary program folder, wired to fakes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a named instrument and tuning stand in an instrument library, as the
 // main window's lists would pick them.

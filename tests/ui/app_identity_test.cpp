@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop finds the program's menu entry from its windows: on Wayland by
 // the desktop file name, on X11 by the class of its windows.
 

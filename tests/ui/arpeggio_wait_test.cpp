@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arpeggio waits on the window thread and handles no window events
 // meanwhile, so every note-on of a chord goes out before anything else runs.
 

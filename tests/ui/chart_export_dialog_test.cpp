@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export dialog: a name typed without an ending takes the chosen type's,
 // and a file of that full name is replaced only when the user agrees.
 

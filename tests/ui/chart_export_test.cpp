@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chord charts written to files: SVG and PDF keep names as text, a sheet
 // holds every chart, and a file that cannot be written is reported and left
 // as it was.

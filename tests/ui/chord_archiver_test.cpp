@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Chord Archiver through the main window's File menu, on the offscreen
 // platform: saving the chord on show and opening a stored one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painted chord chart: what the elements promise must hold on the pixels.
 
 #include <gtest/gtest.h>

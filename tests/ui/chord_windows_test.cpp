@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fingerboard and the chord window as a player uses them: clicks on the
 // labels, the lists of the chord window, the Diagram Layout dialog and the
 // clipboard, on the windows that open at start-up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fingerboard window shows of the instrument: the label rows of its
 // strings, the labels of its frets, the capo and the position dots.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windowed program started on a temporary program folder with the
 // delivered data, answering its questions from a script.

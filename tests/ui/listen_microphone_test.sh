@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Listen button recording from a microphone, without a sound card: a
 # PulseAudio server of the test's own with a null sink, whose monitor is the
 # default input, and a strum rendered by tavlo-name played into it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Listen button of the chord window. Its microphone path runs where a
 // sound server is at hand: tests/ui/listen_microphone_test.sh starts one
 // with a null sink, whose monitor is the default input, and plays a

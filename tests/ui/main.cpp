@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Widget tests run with a QApplication, on Qt's offscreen platform unless told otherwise.
 
 #include <gtest/gtest.h>

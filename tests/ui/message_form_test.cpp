@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered-message dialog: its texts, its layout and its check box.
 
 #include <gtest/gtest.h>

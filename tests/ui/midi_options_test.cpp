@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI options dialog through its real controls, the main window's
 // "&MIDI Options" entry and patch label, with and without a MIDI output.
 

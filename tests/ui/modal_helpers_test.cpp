@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helpers that answer dialogs for the widget tests: a wrong answer must
 // end in a failure, never in a dialog that waits for ever.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored window positions that would open a window out of reach.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Song window in the running program: a song opened, a chord clicked
 // onto the fingerboard, transposed, the capo suggested, saved and exported.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its selectors through the real combo boxes, the save
 // question from its menu and its close box, docking, and minimising.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard and notation windows in the running program, their Window
 // menu entries and the General Options dialog.
 

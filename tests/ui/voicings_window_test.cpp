@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Voicings window in the running program: opened from the Window menu, a
 // typed chord, a grip clicked onto the fingerboard, and paging.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chord workshop window and the chord name prompt over the started
 // program: panels, options and grid show the core's state and drive it.
 

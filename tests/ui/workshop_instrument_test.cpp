@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument workshop window over the started program: its controls show
 // the working copy and drive it, and OK and Cancel close it as asked.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument workshop's "8va" boxes: shown in tune mode in place of the
 // dots, one per string, and kept with the tuning by "Save".
 

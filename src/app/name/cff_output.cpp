@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/name/cff_output.h"
 
 #include "app/name/json_output.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // tavlo-name --listen: recordings of a strum, each heard and named.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavlo-name: names the chord that a fingering sounds, from the command line.
 
 #include <iostream>

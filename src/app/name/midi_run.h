@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // tavlo-name --midi: the chords of Standard MIDI Files over time.
 

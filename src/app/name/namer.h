@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One loaded chord library and instrument that names fingering after
 // fingering, so a batch reads the data files once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Naming the chord stored in a chord file, without keeping what the file adds.
 
 #include "app/name/namer.h"

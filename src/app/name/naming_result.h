@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What tavlo-name reports for one fingering, in the texts the core built.
 

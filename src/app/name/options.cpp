@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/name/options.h"
 #include "analysis/chord_naming.h"
 #include "library/instrument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two ways tavlo-name works: one fingering from the command line, or
 // one per line of standard input.

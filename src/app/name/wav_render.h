@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // tavlo-name --wav: the fingering sounded through the built-in synthesizer
 // into a WAV file, the way a click on the chord chart sounds it.

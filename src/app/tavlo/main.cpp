@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tavlo, the windowed program: names the chords fingered on a fretted instrument.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small Tavlo built by hand: a guitar in standard tuning, a three-string
 // instrument, and a short chord library whose results can be worked out on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ranking of "Match as players name it": the points of each rule worked
 // by hand, the bass of a re-entrant tuning, and the 101 cheapest kept of more
 // fits than the list holds.

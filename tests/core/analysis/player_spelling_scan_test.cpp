@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names spelled as players write them: the scan, the status line, the
 // strings and the template, with the option on and off.
 

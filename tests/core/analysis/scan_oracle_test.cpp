@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random fingerings on instruments of three to six strings, every capo and
 // match mode: the scan must not fail and must list what a plain reading of
 // the naming rules lists, written here the long way (twelve booleans per set,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A state object on a temporary program folder with the delivered libraries
 // loaded, for reading, writing and opening chord files.

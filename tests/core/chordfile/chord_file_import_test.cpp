@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a stored chord: what it selects, what it adds to the libraries,
 // what it refuses (changing nothing), and the refresh that follows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file name the archiver proposes.
 
 #include "files/chord_file_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing chord files on disk: golden files byte for byte, the
 // file-name check, the replace question, the log and message 5.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader's rules, each as a row of small files, and the writer's layout.
 
 #include "files/chord_file_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The archiver's small chart: which frets it shows and where the marks go.
 
 #include "files/chord_preview.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The delivered chord library against what players finger: every voicing of
 // the tables under tests/data must be named as the player names it when the
 // scan matches loosely, and the shells players use must be named exactly.

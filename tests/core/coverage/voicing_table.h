@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The voicing tables under tests/data: fingerings from chord books, each with
 // the name a player gives it, and how a scan result is compared with that name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole libraries saved and read back: what a save writes, the next start
 // reads back equal, for the delivered files and for every name the checks
 // let in, however much it looks like a file's own lines.

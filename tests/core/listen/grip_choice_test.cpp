@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grip a heard chord becomes: the finder's first grip that sounds the
 // heard notes over the heard bass and every heard key.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hearing on strums of plain harmonic tones: the notes and the bass of
 // a chord, its tuning, no note read into a single note's overtones, and no
 // chord at all in silence or noise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading sound files: the formats and layouts a recording comes in, and
 // the refusals of what is no recording, or too long or too large to be one.
 

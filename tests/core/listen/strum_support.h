@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Strums made of plain harmonic tones, and sound files written in memory,
 // for the hearing tests: no synthesizer and no sound card needed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys on a neck: the grip that sounds exactly them, and a MIDI guitar's
 // strings in mono mode.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which keys sound: the hand, the sustain pedal, the drums' channel.
 
 #include <gtest/gtest.h>

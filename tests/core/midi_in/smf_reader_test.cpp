@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading Standard MIDI Files: what the events are and when they sound.
 
 #include <gtest/gtest.h>

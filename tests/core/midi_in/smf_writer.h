@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard MIDI Files written byte by byte, so a test states the song it
 // reads: tracks of (tick, message) with optional running status.

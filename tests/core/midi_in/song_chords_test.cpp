@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chords of a song as a player lands them: struck, strummed, arpeggiated
 // under the pedal, played legato, on two tracks with a tempo change.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Octave marks change nothing on a tuning without them: every guitar voicing
 // of the table gets the names, in the order, that it got before marks existed
 // (tests/data/guitar_names_golden.txt, written by scripts/guitar_names_golden.py

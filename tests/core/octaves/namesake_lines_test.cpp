@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two instruments of one name (ours and a friend's shorter neck from a chord
 // file) each keep their own octave marks and register in Tavlo.opt, through
 // the save and the next start; lines written before namesakes existed read

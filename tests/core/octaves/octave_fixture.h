@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Tavlo started on the delivered data files, the delivered octave marks
 // (Tavlo.opt) among them, with helpers to pick a tuning and finger a grip.

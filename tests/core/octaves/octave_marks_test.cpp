@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Octave marks: their option lines, the pitches and bass they give, and what
 // every consumer of the open-string pitches makes of them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "8va" boxes of the instrument workshop's tune mode, and marks that
 // follow their tunings through renames, deletions, the save and a restart.
 

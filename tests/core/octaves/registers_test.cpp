@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registers: each delivered tuning sounds at its instrument's real pitch, as
 // the help's table says; the staff writes it as its music is written; the
 // option lines follow their tunings; and a register never renames a chord.

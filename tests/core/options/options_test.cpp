@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tavlo.opt: our own options beside the workspace file. It keeps what it does
 // not know, falls back quietly on what is missing and never stops the start.
 

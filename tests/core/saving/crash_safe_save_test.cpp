@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that is cut off, by a killed process or by a disk that fills up,
 // leaves each data file, and a chord file saved over an older one, either as
 // it was or as the save wrote it, never half written.

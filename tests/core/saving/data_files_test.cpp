@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the three data files share: each reads and saves its delivered file
 // unchanged, reads LF line ends as CRLF, refuses garbage, reports a failed
 // read or save in message 5 with the file's name, and logs both directions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grips chosen for whole songs: on progressions with many chords the hand
 // moves at most 0.6 of what each chord's first grip alone makes it move,
 // every grip comes from its chord's first page and sounds its chord, a

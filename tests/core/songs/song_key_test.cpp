@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chords moved to another key are spelled in it: the letter moves with the
 // key's letter, so no song comes out in a mix of sharps and flats.
 

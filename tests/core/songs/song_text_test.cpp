@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Songs read from their bytes and written back: every file comes back byte
 // for byte, each line is what ChordPro makes it, and a file that is no song
 // is refused with a message.

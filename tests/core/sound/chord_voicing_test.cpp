@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message packing and chord voicing: plain values in, bytes and keys out.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MIDI options dialog's core: what it shows and what "Apply" does.
 
 #include <gtest/gtest.h>

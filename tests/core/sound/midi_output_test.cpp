@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing the MIDI output, and what each sounding operation sends
 // and when.
 

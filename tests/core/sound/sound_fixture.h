@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A guitar in standard tuning with its MIDI output open, and an output that
 // notes the clock's time of every message, so tests see the waits between notes.

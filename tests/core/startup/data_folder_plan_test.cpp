@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the user's files live: beside a portable program, or in the user's
 // data folder of an installed one, filled only with what the user lacks.
 

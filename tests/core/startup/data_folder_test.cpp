@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An installed program's start: the user's folder is made and filled from
 // the delivered files, an edited library survives the next start, and a
 // folder that cannot be made stops the start with message 5.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MIDI input after a real start: keys held on a port become the fingering
 // once they land, the pedal holds them, a MIDI guitar gives its grip, and
 // MIDI Options lists the ports or says why there are none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save question at exit and on "Save Settings Now", and the unload of the main window.
 
 #include <gtest/gtest.h>

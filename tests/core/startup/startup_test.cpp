@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up sequence: its log lines, the windows it opens, and the way it
 // stops when a data file cannot be read.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Voicings window at start-up and at the exit save: its flag and place
 // live in Tavlo.opt, beside the workspace.
 

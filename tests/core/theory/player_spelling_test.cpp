@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Roots spelled as a key writes them and tones spelled from their root,
 // without double accidentals.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart that leaves the program is drawn as chord books draw a grip,
 // whatever the chord window shows, and mirrored as Tavlo.opt says.
 

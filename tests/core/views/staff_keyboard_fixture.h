@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The views fixture with every window closed, no template and the chord named
 // after each grip; for the keyboard, notation and options.

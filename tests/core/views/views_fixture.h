@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Tavlo with the delivered data files read as at start-up: a guitar in
 // standard tuning, the delivered chord library, template C major.

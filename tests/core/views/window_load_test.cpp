@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the four view windows share when they open and close: the open flag,
 // the log line, the first drawing, and the place kept for the next run.
 // What a window does beyond that is tested beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chord book in tests/data/chord-book: grips of a published collection
 // for the standard guitar and ukulele, each with its place in the book's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the ranking meets a published chord book: for each chord, where its
 // grips stand in Tavlo's list. The shares are printed; the goals are checked,
 // and the book's first grips that Tavlo does not put first are named below,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chord symbols as lead sheets write them (tests/data/lead_sheet_symbols.txt)
 // read to the notes they mean, and the symbols that read two ways or not at
 // all refused with their reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every name the scan writes reads back, through the reader of typed chord
 // names, to the notes it was written for: each chord type of the delivered
 // library on every root, without a bass and with each of its tones in the

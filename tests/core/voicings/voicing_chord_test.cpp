@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the chord to look for: names as Tavlo writes them, chord symbols
 // as players write them, and notes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grips of a chord: each playable and in the chord, none missed, none twice.
 
 #include <gtest/gtest.h>

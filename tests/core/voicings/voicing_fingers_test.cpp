@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fingers a grip needs, with one barre.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How well the ranking knows the grips players use: each grip of a table is
 // looked up in the ranked list of its chord, and the shares found at all,
 // among the first ten and first are printed, per table and instrument.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grips players reach for first must come first.
 
 #include <gtest/gtest.h>

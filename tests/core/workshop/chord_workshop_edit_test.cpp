@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding, changing and removing chord types, their questions and refusals,
 // "Sound", and leaving the workshop with or without a new template.
 

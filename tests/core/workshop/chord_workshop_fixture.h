@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chord workshop on a started Tavlo whose chord library is replaced by a
 // short one that can be worked out on paper.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chord workshop's states, panels, option captions and grid.
 
 #include <gtest/gtest.h>

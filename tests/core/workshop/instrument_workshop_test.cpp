@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument workshop: the working copy, its lists and name checks, Add
 // and Delete with their questions and limits, the strings box, Tune mode, and
 // leaving with or without the changes.

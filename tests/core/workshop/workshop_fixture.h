@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Tavlo started on the delivered data files, for the two workshops, with a
 // shell that has no windows and a chord name prompt that answers from a script.

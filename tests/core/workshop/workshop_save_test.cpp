@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the workshops change survives the save at exit: a second state object
 // started on the same folder reads the same libraries.
 

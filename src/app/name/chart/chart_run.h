@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // tavlo-name --chart: a chord chart of each chord given, written into one
 // PNG, SVG or PDF file with the windows' own painter.
