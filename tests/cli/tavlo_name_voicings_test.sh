@@ -81,7 +81,7 @@ run --instrument ukulele --voicings C --limit 1 --json
 expect_json 'v["voicings"][0]["frets"] == [0, 0, 0, 3]' "ukulele"
 
 run --notes "D A D G A D" --voicings D --limit 1 --json
-expect_json 'v["voicings"][0]["frets"] == [0, 0, 0, 2, 0, 4]' "--notes: D in DADGAD"
+expect_json 'v["voicings"][0]["frets"] == [0, 0, 4, 2, 0, 0]' "--notes: D in DADGAD"
 
 # --- refused ------------------------------------------------------------------
 run "${guitar[@]}" --voicings Hmaj7

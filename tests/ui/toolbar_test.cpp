@@ -76,7 +76,7 @@ TEST_F(ToolbarTest, MenuBarHoldsEveryEntryWithItsAccessKey) {
                   "Copy Diagram to &Clipboard &Export Chord Chart... - E&xit",
                   "&Options: &Diagram Layout &MIDI Options &General Options Ca&po Keeps the Shape "
                   "&Save Settings Now",
-                  "&Tools: &Instruments Workshop &Chords Workshop",
+                  "&Tools: &Instruments Workshop &Chords Workshop", "&Chord: &Listen",
                   "&Window: &Chords &Fingerboard &Keyboard &Notation &Voicings &Song - Show &All",
                   "&Help: &Tavlo Help - &About Tavlo"}));
 }

@@ -13,6 +13,7 @@
 
 #include "analysis/fret_text.h"
 #include "octave_fixture.h"
+#include "state/player_options.h"
 
 namespace tavlo::test {
 namespace {
@@ -57,6 +58,9 @@ TEST_F(OctaveMarksTest, EveryGuitarNameIsAsItWas) {
         SCOPED_TRACE(line.tuning + " " + line.frets + " mode " + std::to_string(line.mode));
         ASSERT_GE(line.mode, 0);
         Use("Guitar", line.tuning);
+        // The golden names are spelled by the rule that holds with the
+        // delivered player spelling turned off.
+        SetPlayerSpelling(tavlo, false);
         const std::vector<int> frets = ParseFretText(line.frets).frets;
         ASSERT_FALSE(frets.empty()) << line.frets;
         tavlo.fingering.Fret.fill(-1);
