@@ -37,7 +37,10 @@ class SongWindowUiTest : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(app.Start());
-        file = std::filesystem::temp_directory_path() / "tavlo_song_window_test.cho";
+        // One file per test: ctest runs the tests of this fixture side by side.
+        file = std::filesystem::temp_directory_path() /
+               (std::string("tavlo_song_window_") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".cho");
         std::ofstream(file, std::ios::binary) << kSong;
     }
     void TearDown() override {
