@@ -45,7 +45,9 @@ if(TARGET tavlo-name)
 endif()
 if(TARGET tavlo)
     install(TARGETS tavlo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(TARGETS tavlo-microphone LIBRARY DESTINATION ${TAVLO_PLUGIN_DIR})
+    # One folder below the library folder's own: a private plugin, which the
+    # system's library search (ldconfig) has no business with.
+    install(TARGETS tavlo-microphone LIBRARY DESTINATION ${TAVLO_PLUGIN_DIR}/plugins)
     install(FILES ${TAVLO_PACKAGING_DIR}/tavlo.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES packaging/${TAVLO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -13,7 +13,7 @@ namespace {
 QStringList PluginPlaces() {
     const QString folder = QCoreApplication::applicationDirPath();
     return {folder + "/libtavlo-microphone.so",
-            folder + "/" TAVLO_PLUGIN_FOLDER_FROM_PROGRAM "/libtavlo-microphone.so"};
+            folder + "/" TAVLO_PLUGIN_FOLDER_FROM_PROGRAM "/plugins/libtavlo-microphone.so"};
 }
 
 }  // namespace
