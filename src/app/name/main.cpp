@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/name/midi_run.h"
 #include "app/name/listen_run.h"
+#include "app/name/midi_run.h"
 #include "app/name/namer.h"
 #include "app/name/options.h"
 #include "app/name/run.h"
