@@ -14,17 +14,6 @@ jobs=$(nproc)
 
 bash scripts/deps.sh test
 
-# MIDI input is tested through a JACK server on its dummy driver, which needs
-# no sound card. It gets a name of its own so that no other server is used or
-# disturbed, and stops however the script ends (any EXIT trap set before
-# this block still runs after it).
-export JACK_DEFAULT_SERVER=tavlo-test-$$
-jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 >/dev/null 2>&1 &
-jack_pid=$!
-jack_exit_trap=$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")
-trap "kill $jack_pid 2>/dev/null; wait $jack_pid 2>/dev/null; ${jack_exit_trap:-true}" EXIT
-jack_wait -w -t 20 >/dev/null 2>&1 || echo "JACK did not start: the MIDI input test will be skipped" >&2
-
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
@@ -52,6 +41,18 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTAVLO_CORE_ONLY=OFF -DTA
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
     ctest --test-dir build/sanitize --output-on-failure --output-junit ctest-junit.xml -j"$jobs"
+
+# MIDI input is tested through a JACK server on its dummy driver, which needs
+# no sound card, in the plain build (the sanitizer build's JACK test skips:
+# JACK's own library is not ours to check for leaks). The server gets a name
+# of its own so that no other server is used or disturbed, and stops however
+# the script ends (any EXIT trap set before this block still runs after it).
+export JACK_DEFAULT_SERVER=tavlo-test-$$
+jackd --no-realtime -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 >/dev/null 2>&1 &
+jack_pid=$!
+jack_exit_trap=$(trap -p EXIT | sed -E "s/^trap -- '(.*)' EXIT$/\1/")
+trap "kill $jack_pid 2>/dev/null; wait $jack_pid 2>/dev/null; ${jack_exit_trap:-true}" EXIT
+jack_wait -w -t 20 >/dev/null 2>&1 || echo "JACK did not start: the MIDI input test will be skipped" >&2
 
 echo "== everything, with the windows"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLO_WERROR=ON >/dev/null
