@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(song.events[i - 1].tick <= e.tick, "events are in tick order");
         Require(song.events[i - 1].seconds <= e.seconds, "time never runs back");
     }
-    for (const tavlo::SongChord& chord : tavlo::ChordsOfSong(song)) {
+    for (const tavlo::MidiFileChord& chord : tavlo::ChordsOfSong(song)) {
         Require(chord.keys.size() >= 3, "a chord has three keys");
         Require(chord.at.bar >= 1 && chord.at.beat >= 1, "bars and beats count from 1");
     }

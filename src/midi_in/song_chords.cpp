@@ -9,11 +9,11 @@ namespace tavlo {
 
 namespace {
 
-void Add(const MidiSong& song, const LandedChord& landed, std::vector<SongChord>& chords) {
-    SongChord chord{landed.keys, landed.started, landed.startedTag,
-                    BarBeatAt(song, landed.startedTag)};
+void Add(const MidiSong& song, const LandedChord& landed, std::vector<MidiFileChord>& chords) {
+    MidiFileChord chord{landed.keys, landed.started, landed.startedTag,
+                        BarBeatAt(song, landed.startedTag)};
     if (!chords.empty() && chords.back().at.bar == chord.at.bar) {
-        SongChord& last = chords.back();
+        MidiFileChord& last = chords.back();
         if (landed.extends) {
             last.keys = chord.keys;
             return;
@@ -25,8 +25,8 @@ void Add(const MidiSong& song, const LandedChord& landed, std::vector<SongChord>
 
 }  // namespace
 
-std::vector<SongChord> ChordsOfSong(const MidiSong& song, int landingMs) {
-    std::vector<SongChord> chords;
+std::vector<MidiFileChord> ChordsOfSong(const MidiSong& song, int landingMs) {
+    std::vector<MidiFileChord> chords;
     HeldNotes held;
     ChordLanding landing(landingMs);
     const auto& events = song.events;

@@ -11,7 +11,7 @@
 
 namespace tavlo {
 
-struct SongChord {
+struct MidiFileChord {
     std::vector<int> keys;  // MIDI keys, rising
     double seconds = 0;     // when its first key was pressed
     std::int64_t tick = 0;
@@ -21,6 +21,6 @@ struct SongChord {
 // An arpeggio that fills a chord in lands more than once on its way; within
 // a bar it stays one chord, with every key it gathered. A chord struck
 // again in the same bar is not listed twice.
-std::vector<SongChord> ChordsOfSong(const MidiSong& song, int landingMs = kDefaultLandingMs);
+std::vector<MidiFileChord> ChordsOfSong(const MidiSong& song, int landingMs = kDefaultLandingMs);
 
 }  // namespace tavlo

@@ -22,7 +22,7 @@ namespace {
 constexpr std::uintmax_t kMaxMidiFileBytes = 64u << 20;
 
 struct ChordNaming {
-    SongChord chord;
+    MidiFileChord chord;
     std::optional<KeysGrip> grip;
     NamingResult result;
 };
@@ -40,9 +40,9 @@ std::string ReadFileBytes(const std::string& path, std::vector<std::uint8_t>& by
     return {};
 }
 
-std::vector<ChordNaming> NameChords(Namer& namer, const std::vector<SongChord>& chords) {
+std::vector<ChordNaming> NameChords(Namer& namer, const std::vector<MidiFileChord>& chords) {
     std::vector<ChordNaming> named;
-    for (const SongChord& chord : chords) {
+    for (const MidiFileChord& chord : chords) {
         ChordNaming naming{chord, GripOfKeys(namer.State(), chord.keys), {}};
         if (naming.grip) naming.result = namer.Name(VoicingFretsText(naming.grip->grip)).result;
         named.push_back(std::move(naming));

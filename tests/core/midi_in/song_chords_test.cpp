@@ -29,13 +29,13 @@ const Keys kD = {50, 57, 62, 66};          // xx0232
 const Keys kG = {43, 47, 50, 55, 59, 67};  // 320003
 const std::vector<Keys> kSong = {kE, kA, kD, kG};
 
-std::vector<SongChord> ChordsOf(const test::Bytes& file, int landingMs = kDefaultLandingMs) {
+std::vector<MidiFileChord> ChordsOf(const test::Bytes& file, int landingMs = kDefaultLandingMs) {
     const SmfReading reading = ReadStandardMidiFile(file);
     EXPECT_EQ(reading.error, "");
     return ChordsOfSong(reading.song, landingMs);
 }
 
-void ExpectOnePerBar(const std::vector<SongChord>& chords, double secondsPerBar = 2.0) {
+void ExpectOnePerBar(const std::vector<MidiFileChord>& chords, double secondsPerBar = 2.0) {
     ASSERT_EQ(chords.size(), kSong.size());
     for (std::size_t i = 0; i < chords.size(); ++i) {
         EXPECT_EQ(chords[i].keys, kSong[i]) << "bar " << i + 1;
