@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listen/fft_library.h"
 
-#include <mutex>
-
 #include "listen/run_time_library.h"
 
 namespace tavlo::listen {
@@ -11,11 +9,7 @@ namespace {
 
 constexpr const char* kLibraryName = "libfftw3f.so.3";
 
-struct Opened {
-    FftLibrary functions{};
-    bool complete = false;
-    std::string problem;
-};
+using Opened = OpenedLibrary<FftLibrary>;
 
 Opened Open() {
     Opened opened;
@@ -38,14 +32,7 @@ Opened Open() {
 }  // namespace
 
 const FftLibrary* OpenFftLibrary(std::string& problem) {
-    static std::once_flag once;
-    static Opened opened;
-    std::call_once(once, [] { opened = Open(); });
-    if (!opened.complete) {
-        problem = opened.problem;
-        return nullptr;
-    }
-    return &opened.functions;
+    return OpenOnce<FftLibrary, Open>(problem);
 }
 
 }  // namespace tavlo::listen

@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 
+#include <mutex>
 #include <string>
 
 namespace tavlo::listen {
@@ -18,6 +19,28 @@ bool FindFunction(void* library, const char* libraryName, const char* name, Func
         problem = std::string("the library ") + libraryName + " has no " + name;
     }
     return function != nullptr;
+}
+
+// A library's function table, or why it could not be had.
+template <typename Functions>
+struct OpenedLibrary {
+    Functions functions{};
+    bool complete = false;
+    std::string problem;
+};
+
+// Opens the library once, on the first call from any thread; later calls get
+// the same table, or the same problem.
+template <typename Functions, OpenedLibrary<Functions> (*Open)()>
+const Functions* OpenOnce(std::string& problem) {
+    static std::once_flag once;
+    static OpenedLibrary<Functions> opened;
+    std::call_once(once, [] { opened = Open(); });
+    if (!opened.complete) {
+        problem = opened.problem;
+        return nullptr;
+    }
+    return &opened.functions;
 }
 
 }  // namespace tavlo::listen

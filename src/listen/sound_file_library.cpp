@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listen/sound_file_library.h"
 
-#include <mutex>
-
 #include "listen/run_time_library.h"
 
 namespace tavlo::listen {
@@ -11,11 +9,7 @@ namespace {
 
 constexpr const char* kLibraryName = "libsndfile.so.1";
 
-struct Opened {
-    SoundFileLibrary functions{};
-    bool complete = false;
-    std::string problem;
-};
+using Opened = OpenedLibrary<SoundFileLibrary>;
 
 Opened Open() {
     Opened opened;
@@ -37,14 +31,7 @@ Opened Open() {
 }  // namespace
 
 const SoundFileLibrary* OpenSoundFileLibrary(std::string& problem) {
-    static std::once_flag once;
-    static Opened opened;
-    std::call_once(once, [] { opened = Open(); });
-    if (!opened.complete) {
-        problem = opened.problem;
-        return nullptr;
-    }
-    return &opened.functions;
+    return OpenOnce<SoundFileLibrary, Open>(problem);
 }
 
 }  // namespace tavlo::listen
